@@ -1,0 +1,25 @@
+# zuduza_add_test(NAME name SOURCES a.cpp... LIBS lib... [ENV "A=b;C=d"] [TIMEOUT s])
+# One QtTest executable per test, headless, with a pinned locale.
+function(zuduza_add_test)
+    cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 120)
+    endif()
+    add_executable(${T_NAME} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE testsupport Qt6::Test ${T_LIBS})
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8;ASAN_OPTIONS=detect_leaks=0;${T_ENV}")
+endfunction()
+
+# zuduza_add_script_test(NAME name SCRIPT path [ARGS ...] [TIMEOUT s])
+# A shell-driven end-to-end test of a real program.
+function(zuduza_add_script_test)
+    cmake_parse_arguments(T "" "NAME;SCRIPT;TIMEOUT" "ARGS" ${ARGN})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 180)
+    endif()
+    add_test(NAME ${T_NAME} COMMAND bash ${T_SCRIPT} ${T_ARGS})
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8;ASAN_OPTIONS=detect_leaks=0;ZUDUZA_BIN=${ZUDUZA_PROGRAM_DIR}")
+endfunction()

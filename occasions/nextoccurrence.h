@@ -1,0 +1,31 @@
+#pragma once
+
+#include "occasionrecord.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+struct NextOccurrence
+{
+    int ordinal = 0; //!< which anniversary comes next; 0 or negative for a year not yet reached
+    int daysUntil = 0; //!< calendar days from today, 0 meaning today
+};
+
+// The texts worked out on the way, which the windows keep in their scratch fields.
+struct OccurrenceTexts
+{
+    QString currentYear; //!< "2025"
+    QString occasionDate; //!< "Mar/14/1970"
+    QString thisYearsDate; //!< "Mar / 14/2025"
+};
+
+// Fails (no value) when the occasion's date or this year's date is not a real date.
+std::optional<NextOccurrence> ComputeNextOccurrence(const QString& month,
+                                                    const QString& day,
+                                                    const QString& year,
+                                                    const QDate& today,
+                                                    OccurrenceTexts* texts = nullptr);
+
+QString inDaysSentence(const OccasionRecord& record, const NextOccurrence& next); //!< "Ann's 55 Birthday in 8 Days"
+QString todaySentence(const OccasionRecord& record); //!< "Ann's Birthday is Today!"

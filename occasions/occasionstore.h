@@ -1,0 +1,123 @@
+#pragma once
+
+#include "occasionrecord.h"
+#include "storeerror.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+
+enum class OpenMode {
+    ReadWrite, //!< the calendar window: shared, may write
+    ReadOnly, //!< the reminder: never writes, never creates
+};
+
+// The record source bound to a window: one open table, its current row and the pending edit of that
+// row. Every failure of the engine is thrown as StoreError. Rows are looked up one at a time by key,
+// so no statement stays open between calls and another program can write meanwhile.
+class RecordSource final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RecordSource(OpenMode mode = OpenMode::ReadWrite, QObject* parent = nullptr);
+    ~RecordSource() override;
+
+    void setDatabaseName(const QString& path); //!< takes effect at the next Refresh
+    QString DatabaseName() const;
+
+    // Writes the pending edit (edited or new row), opens file and table again, first row current.
+    void Refresh();
+    bool isOpen() const;
+    void close(); //!< drops the table and the pending edit; Refresh opens it again
+
+    bool isEOF() const; //!< past the last row, or no rows at all
+    bool hasCurrentRow() const;
+    void MoveFirst(); //!< throws on an empty table
+    void MoveNext();
+    void AddNew(); //!< begins a new, empty row as the current row (written by Refresh/Update)
+    void Delete(); //!< removes the current row at once; it stays current but unreadable until a move
+
+    void setIndex(const QString& indexName); //!< "Name": moves then follow the order of names
+    void Seek(const QString& comparison, const QString& key); //!< comparison "="
+    bool NoMatch() const;
+
+    OccasionRecord record() const; //!< the current row's texts, pending edit included
+    void setField(OccasionColumn column, const QString& text); //!< becomes part of the pending edit
+    bool hasPendingEdit() const;
+    void Update(); //!< writes the pending edit now, keeping the current row
+
+    QStringList columnNames() const; //!< in the table's order
+
+    // For the grid: up to `limit` rows after `afterKey` (0: from the start) in delivery order, each as
+    // texts in the table's column order. Does not move the current row.
+    struct Page
+    {
+        QList<QStringList> rows;
+        qint64 lastKey = 0;
+        bool atEnd = true;
+    };
+    Page rowsAfter(qint64 afterKey, int limit) const;
+
+signals:
+    void currentRowChanged(); //!< bound fields show the new current row
+    void reopened(); //!< the table was read again (Refresh): the grid refills
+    void closed();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// A connection of its own to the file, apart from any record source.
+class Snapshot;
+class Connection final
+{
+public:
+    explicit Connection(const QString& path, OpenMode mode = OpenMode::ReadWrite); //!< OpenDatabase
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // A read-only result of the query, never stored in the file.
+    std::unique_ptr<Snapshot> openSnapshot(const QString& query);
+    void Close();
+    bool isOpen() const;
+    sqlite3* handle() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+    friend class Snapshot;
+};
+
+class Snapshot final
+{
+public:
+    ~Snapshot();
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    void MoveFirst(); //!< throws when there are no rows
+    bool isEOF() const;
+    QString value(const QString& column) const; //!< "" for a column without a value
+    void MoveNext();
+    void Close();
+
+private:
+    friend class Connection;
+    struct Private;
+    explicit Snapshot(std::unique_ptr<Private> p);
+    std::unique_ptr<Private> d;
+};
+
+// Closes every snapshot, then every connection and record-source table of this process.
+void CloseAllDatabaseObjects();
+
+// Makes a new occasion list (table Calender, six text columns, index Name). Refuses to touch an
+// existing file.
+void createOccasionList(const QString& path);

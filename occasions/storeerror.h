@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// A failure of the database engine, carried to the caller with the engine's number and description.
+class StoreError : public std::runtime_error
+{
+public:
+    StoreError(int code, const QString& description)
+        : std::runtime_error(description.toStdString())
+        , m_code(code)
+        , m_description(description)
+    {
+    }
+    int code() const { return m_code; }
+    const QString& description() const { return m_description; }
+
+private:
+    int m_code;
+    QString m_description;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class ISound
+{
+public:
+    virtual ~ISound() = default;
+    /** Plays the wave file and returns when it has finished. A name that cannot be found or played
+        plays the desktop's default alarm sound instead. Without a sound device it returns at once. */
+    virtual void playWave(const QString& path) = 0;
+    virtual void beep() = 0;
+};

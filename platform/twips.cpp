@@ -1,0 +1,43 @@
+#include "twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+constexpr int kTwipsPerInch = 1440;
+
+qreal logicalDpi()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+} // namespace
+
+int twipsToPixels(int twips)
+{
+    return qRound(twips * logicalDpi() / kTwipsPerInch);
+}
+
+int pixelsToTwips(int pixels)
+{
+    return qRound(pixels * kTwipsPerInch / logicalDpi());
+}
+
+QRect twipsToRect(const Twips& twips)
+{
+    return QRect(twipsToPixels(twips.left), twipsToPixels(twips.top), twipsToPixels(twips.width),
+                 twipsToPixels(twips.height));
+}
+
+void centreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->geometry();
+    const QSize outer = window->frameGeometry().size();
+    window->move(available.left() + (available.width() - outer.width()) / 2,
+                 available.top() + (available.height() - outer.height()) / 2);
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing the suite needs on Debian 12. Safe to run again.
+set -euo pipefail
+
+packages=(
+    # build
+    build-essential cmake pkg-config
+    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libcanberra-dev libgl-dev
+    # run
+    libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins fonts-dejavu-core locales xdg-utils
+    # tests and benchmarks
+    xvfb xauth xdotool x11-utils dbus python3 python3-dbusmock poppler-utils desktop-file-utils
+    hyperfine remind time sqlite3
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+    sudo=""
+    if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+    echo "Installing: ${missing[*]}"
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Times and dates are tested under English settings.
+if ! locale -a 2>/dev/null | grep -qi '^en_US\.utf-\?8$'; then
+    sudo=""
+    if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+    $sudo sed -i 's/^# *en_US.UTF-8 UTF-8/en_US.UTF-8 UTF-8/' /etc/locale.gen
+    $sudo locale-gen
+fi

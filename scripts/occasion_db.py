@@ -1,0 +1,62 @@
+#!/usr/bin/python3
+"""Makes occasion lists (Zuduza.mdb) for the demo folder and the benchmarks.
+
+  occasion_db.py demo PATH          a few example occasions, some due around today
+  occasion_db.py none-due PATH N    N occasions of which none is due today (for timing the reminder)
+"""
+import datetime
+import sqlite3
+import sys
+
+SCHEMA = """
+CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);
+CREATE INDEX Name ON Calender (Name);
+"""
+MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+
+
+def create(path, rows):
+    db = sqlite3.connect(path)
+    db.executescript(SCHEMA)
+    db.executemany('INSERT INTO Calender VALUES (?, ?, ?, ?, ?, ?)', rows)
+    db.commit()
+    db.close()
+
+
+def demo_rows(today):
+    def row(name, occasion, days_ahead, year, remind):
+        d = today + datetime.timedelta(days=days_ahead)
+        return (name, occasion, MONTHS[d.month - 1], str(d.day), str(year), str(remind))
+    return [
+        row("Ann", "Birthday", 0, 1970, 10),
+        row("Ben and Carla", "Wedding Anniversary", 3, 1998, 7),
+        row("Dora", "Birthday", 12, 1985, 5),
+        row("Emil", "Birthday", -40, 2001, 14),
+        row("Grandma Rose", "Birthday", 25, 1941, 30),
+    ]
+
+
+def none_due_rows(today, count):
+    # Every occasion lies 60 to 300 days ahead, with a reminder window of at most 30 days.
+    rows = []
+    for i in range(count):
+        d = today + datetime.timedelta(days=60 + i % 241)
+        if d.month == 2 and d.day == 29:
+            d = d + datetime.timedelta(days=1)
+        rows.append((f"Person {i}", "Birthday", MONTHS[d.month - 1], str(d.day), str(1930 + i % 90), str(i % 31)))
+    return rows
+
+
+def main():
+    kind, path = sys.argv[1], sys.argv[2]
+    today = datetime.date.today()
+    if kind == "demo":
+        create(path, demo_rows(today))
+    elif kind == "none-due":
+        create(path, none_due_rows(today, int(sys.argv[3])))
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main()

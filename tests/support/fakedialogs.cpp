@@ -1,0 +1,43 @@
+#include "fakedialogs.h"
+
+#include <QTest>
+
+MessageAnswer FakeDialogs::showMessage(const MessageRequest& request)
+{
+    messages << request;
+    if (m_callLog)
+        *m_callLog << QStringLiteral("message:%1").arg(request.text);
+    if (whileMessageShown)
+        whileMessageShown(request);
+    if (m_messageAnswers.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unscripted message window: [%1] %2").arg(request.title, request.text)),
+                     __FILE__, __LINE__);
+        return MessageAnswer::Cancel;
+    }
+    return m_messageAnswers.dequeue();
+}
+
+QString FakeDialogs::showInput(const QString& prompt, const QString& title)
+{
+    inputs << qMakePair(prompt, title);
+    if (m_callLog)
+        *m_callLog << QStringLiteral("input:%1").arg(prompt);
+    if (m_inputAnswers.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unscripted input window: %1").arg(prompt)), __FILE__, __LINE__);
+        return QString();
+    }
+    return m_inputAnswers.dequeue();
+}
+
+std::optional<QString> FakeDialogs::showFileOpen(const FileOpenRequest& request)
+{
+    fileOpens << request;
+    if (m_callLog)
+        *m_callLog << QStringLiteral("fileopen:%1").arg(request.filter);
+    if (m_fileAnswers.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unscripted file-open dialog: %1").arg(request.filter)), __FILE__,
+                     __LINE__);
+        return std::nullopt;
+    }
+    return m_fileAnswers.dequeue();
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "fakeclock.h"
+#include "fakedialogs.h"
+#include "services.h"
+
+#include <QPrinter>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+// Recorders for the OS services. Each appends to the shared call log so a test can check order.
+class FakeShell final : public IShell
+{
+public:
+    explicit FakeShell(QStringList* log)
+        : m_log(log)
+    {
+    }
+    bool open(const QString& file, const QString& workingDirectory) override
+    {
+        opened << qMakePair(file, workingDirectory);
+        *m_log << QStringLiteral("shell:%1").arg(file);
+        return result;
+    }
+    QList<QPair<QString, QString>> opened; //!< file, working directory
+    bool result = true;
+
+private:
+    QStringList* m_log;
+};
+
+class FakeSound final : public ISound
+{
+public:
+    explicit FakeSound(QStringList* log)
+        : m_log(log)
+    {
+    }
+    void playWave(const QString& path) override
+    {
+        played << path;
+        *m_log << QStringLiteral("wave:%1").arg(path);
+    }
+    void beep() override
+    {
+        ++beeps;
+        *m_log << QStringLiteral("beep");
+    }
+    QStringList played;
+    int beeps = 0;
+
+private:
+    QStringList* m_log;
+};
+
+class FakePowerOff final : public IPowerOff
+{
+public:
+    explicit FakePowerOff(QStringList* log)
+        : m_log(log)
+    {
+    }
+    bool powerOff(QString* error) override
+    {
+        ++calls;
+        *m_log << QStringLiteral("poweroff");
+        if (!result && error)
+            *error = failure;
+        return result;
+    }
+    int calls = 0;
+    bool result = true;
+    QString failure = QStringLiteral("logind is not reachable");
+
+private:
+    QStringList* m_log;
+};
+
+// Hands out PDF printers writing into files the test chooses.
+class FakePrinters final : public IPrinters
+{
+public:
+    explicit FakePrinters(QStringList* log)
+        : m_log(log)
+    {
+    }
+    std::unique_ptr<QPrinter> defaultPrinter() override
+    {
+        *m_log << QStringLiteral("printer");
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(outputFile);
+        return printer;
+    }
+    QString outputFile; //!< empty: painting on it fails, as with no printer installed
+
+private:
+    QStringList* m_log;
+};
+
+class FakeHelpViewer final : public IHelpViewer
+{
+public:
+    explicit FakeHelpViewer(QStringList* log)
+        : m_log(log)
+    {
+    }
+    bool showContents(QWidget* owner, QString* error) override
+    {
+        owners << owner;
+        *m_log << QStringLiteral("help");
+        if (!result && error)
+            *error = failure;
+        return result;
+    }
+    QList<QWidget*> owners;
+    bool result = true;
+    QString failure = QStringLiteral("no help viewer");
+
+private:
+    QStringList* m_log;
+};
+
+// One bundle of fakes sharing one call log; services() binds them for a window under test.
+struct FakeServices
+{
+    QStringList log;
+    FakeClock clock;
+    FakeDialogs dialogs { &log };
+    FakeShell shell { &log };
+    FakeSound sound { &log };
+    FakePowerOff powerOff { &log };
+    FakePrinters printers { &log };
+    FakeHelpViewer helpViewer { &log };
+
+    Services services() { return Services { clock, dialogs, shell, sound, powerOff, printers, helpViewer }; }
+};
