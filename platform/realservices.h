@@ -1,0 +1,22 @@
+#pragma once
+
+#include "canberrasound.h"
+#include "desktopshell.h"
+#include "helpbrowser.h"
+#include "logindpoweroff.h"
+#include "services.h"
+#include "systemprinters.h"
+
+// The real Linux services, bound once in a program's main().
+struct RealServices
+{
+    SystemClock clock;
+    QtDialogs dialogs;
+    DesktopShell shell;
+    CanberraSound sound;
+    LogindPowerOff powerOff;
+    SystemPrinters printers;
+    HelpBrowser helpViewer;
+
+    Services services() { return Services { clock, dialogs, shell, sound, powerOff, printers, helpViewer }; }
+};
