@@ -1,0 +1,38 @@
+#include "desktopshell.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+// A bare name such as "xclock" is looked up on PATH, as the Windows shell finds programs by name.
+QString resolveProgram(const QString& file)
+{
+    if (file.contains(QLatin1Char('/')))
+        return {};
+    return QStandardPaths::findExecutable(file);
+}
+
+} // namespace
+
+bool DesktopShell::open(const QString& file, const QString& workingDirectory)
+{
+    if (file.trimmed().isEmpty())
+        return false;
+
+    const QFileInfo info(file);
+    if (info.exists()) {
+        if (info.isFile() && info.isExecutable())
+            return QProcess::startDetached(info.absoluteFilePath(), {}, workingDirectory);
+        // openUrl answers true for a missing file on X11, hence the existence check above.
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    }
+
+    const QString program = resolveProgram(file);
+    if (program.isEmpty())
+        return false;
+    return QProcess::startDetached(program, {}, workingDirectory);
+}
