@@ -62,7 +62,10 @@ std::optional<QString> QtDialogs::showFileOpen(const FileOpenRequest& request)
     QFileDialog dialog;
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilters(nameFiltersFromPairs(request.filter));
+    // Linux programs carry no ".exe": a choice of all files keeps any file reachable.
+    QStringList filters = nameFiltersFromPairs(request.filter);
+    filters << QFileDialog::tr("All files (*)");
+    dialog.setNameFilters(filters);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

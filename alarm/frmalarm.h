@@ -1,0 +1,135 @@
+#pragma once
+
+#include "services.h"
+
+#include <QString>
+#include <QTime>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+// One alarm row: when, and what to do then.
+struct AlarmSlot
+{
+    QLineEdit* time = nullptr;
+    QLineEdit* message = nullptr;
+    QLineEdit* program = nullptr;
+    QPushButton* picker = nullptr;
+};
+
+// The shutdown row: when, and whether to ask first.
+struct ShutdownSlot
+{
+    QLineEdit* time = nullptr;
+    QCheckBox* prompt = nullptr;
+};
+
+// The settings of the window's one file-open dialog, shared by its five pickers for the window's lifetime.
+struct CommonDialogState
+{
+    bool CancelError = false;
+    QString FileName;
+    QString Filter;
+};
+
+// The alarm clock: four alarms and a shutdown time, checked twice a second. Shown by Chimewatch and by
+// Brightdate; the caller decides whether it is deleted on close.
+class frmAlarm final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmAlarm)
+
+public:
+    explicit frmAlarm(Services& services, QWidget* parent = nullptr);
+
+    // One tick of Timer1: renew the clock, fire the rows due this minute, keep a minimized caption current.
+    void Timer1Timeout();
+
+    const QString& strTime() const { return m_strTime; }
+    const CommonDialogState& CDB() const { return m_CDB; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void wireEvents();
+
+    void cmdAlarmClicked();
+    void cmdCloseClicked();
+    void cmdRunClicked();
+    void Command1Clicked();
+    void Command2Clicked();
+    void Command3Clicked();
+    void Command4Clicked();
+    void txtAlarm1LostFocus();
+    void txtAlarm2LostFocus();
+    void txtAlarm3LostFocus();
+    void txtAlarm4LostFocus();
+    void txtAlarm5LostFocus();
+
+    void pickProgram(QLineEdit* field);
+    std::optional<QString> showOpen();
+    void checkTime(QLineEdit* field);
+    void applyCaptionRule();
+
+    bool isDue(int field);
+    void fireAlarm(const AlarmSlot& alarm);
+    void fireShutdown();
+
+    Services& m_services;
+
+    QLabel* Label2 = nullptr;
+    QLabel* lblTime = nullptr;
+    QLineEdit* txtAlarm1 = nullptr;
+    QLineEdit* txtMsg = nullptr;
+    QLineEdit* txtRun1 = nullptr;
+    QPushButton* cmdRun = nullptr;
+    QLineEdit* txtAlarm2 = nullptr;
+    QLineEdit* txtMsg2 = nullptr;
+    QLineEdit* txtRun2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLineEdit* txtAlarm3 = nullptr;
+    QLineEdit* txtMsg3 = nullptr;
+    QLineEdit* txtRun3 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QLineEdit* txtAlarm4 = nullptr;
+    QLineEdit* txtMsg4 = nullptr;
+    QLineEdit* txtRun4 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QLineEdit* txtAlarm5 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* cmdAlarm = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    std::array<AlarmSlot, 4> m_alarms;
+    ShutdownSlot m_shutdown;
+    CommonDialogState m_CDB;
+    QString m_strTime;
+
+    // The five time fields (four alarms, then shutdown): the last text read and its clock text, so an
+    // unchanged field is not read again on every tick.
+    struct ReadCache
+    {
+        QString text;
+        QString clockText;
+        bool valid = false;
+    };
+    std::array<ReadCache, 5> m_readCache;
+    // A row whose actions are under way: ticks run inside its message window must not fire it again.
+    std::array<bool, 5> m_firing {};
+    int m_clockMinute = -1;
+};
