@@ -1,0 +1,300 @@
+#include "fakeservices.h"
+#include "frmalarm.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+class TestAlarmTick : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<Services> m_services;
+    std::unique_ptr<frmAlarm> m_window;
+
+    QLineEdit* field(const QString& name) const { return m_window->findChild<QLineEdit*>(name); }
+    void set(const QString& name, const QString& text) const { field(name)->setText(text); }
+    void at(int hour, int minute, int second = 0)
+    {
+        m_fakes->clock.set(QDateTime(QDate(2025, 3, 6), QTime(hour, minute, second)));
+    }
+    void tick() { m_window->Timer1Timeout(); }
+    QStringList& log() const { return m_fakes->log; }
+    QString messageAt(int i) const { return m_fakes->dialogs.messages.at(i).text; }
+
+private slots:
+    void init()
+    {
+        m_fakes = std::make_unique<FakeServices>();
+        m_services = std::make_unique<Services>(m_fakes->services());
+        m_window = std::make_unique<frmAlarm>(*m_services);
+        // The tests run the ticks themselves.
+        m_window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        at(14, 29, 59);
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        QCOMPARE(m_fakes->dialogs.unusedAnswers(), 0);
+        m_services.reset();
+        m_fakes.reset();
+    }
+
+    void clock()
+    {
+        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("lblTime"))->text(), QStringLiteral(" "));
+        tick();
+        QCOMPARE(m_window->strTime(), QStringLiteral("2:29 PM"));
+        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("lblTime"))->text(), QStringLiteral("2:29 PM"));
+        at(0, 5);
+        tick();
+        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("lblTime"))->text(), QStringLiteral("12:05 AM"));
+    }
+
+    void timeForms_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QTime>("firesAt"); // invalid: never
+        QTest::newRow("24-hour") << "14:30" << QTime(14, 30);
+        QTest::newRow("12-hour, lower case") << "2:30 pm" << QTime(14, 30);
+        QTest::newRow("with seconds") << "2:30:45 PM" << QTime(14, 30);
+        QTest::newRow("date and time") << "1/2/2024 2:30 PM" << QTime(14, 30);
+        QTest::newRow("date alone") << "3/6/2025" << QTime(0, 0);
+        QTest::newRow("blank") << " " << QTime();
+        QTest::newRow("empty") << "" << QTime();
+    }
+    void timeForms()
+    {
+        QFETCH(QString, time);
+        QFETCH(QTime, firesAt);
+        set("txtAlarm2", time);
+        set("txtMsg2", QStringLiteral("Call home"));
+        const QList<QTime> ticks { QTime(23, 59, 59), QTime(0, 0), QTime(0, 0, 30), QTime(14, 29, 59), QTime(14, 30),
+                                   QTime(14, 30, 30), QTime(14, 31) };
+        QStringList firedAt;
+        if (firesAt.isValid())
+            m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        for (const QTime& when : ticks) {
+            at(when.hour(), when.minute(), when.second());
+            const qsizetype before = m_fakes->dialogs.messages.size();
+            tick();
+            if (m_fakes->dialogs.messages.size() > before)
+                firedAt << when.toString(QStringLiteral("HH:mm:ss"));
+        }
+        QCOMPARE(firedAt, firesAt.isValid() ? QStringList { firesAt.toString(QStringLiteral("HH:mm:ss")) } : QStringList {});
+        if (firesAt.isValid()) {
+            QCOMPARE(messageAt(0), QStringLiteral("Call home at ") + firesAt.toString(QStringLiteral("h:mm AP")));
+            QCOMPARE(field("txtAlarm2")->text(), QStringLiteral(" "));
+        }
+    }
+
+    void actions_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("wave");
+        QTest::addColumn<QStringList>("expected");
+        const QString blank = QStringLiteral(" ");
+        QTest::newRow("message then program")
+            << "Call home" << "/usr/bin/xclock" << "" << QStringList { "message:Call home at 2:30 PM", "shell:/usr/bin/xclock" };
+        QTest::newRow("message only") << "Tea" << blank << "/snd/a.wav" << QStringList { "message:Tea at 2:30 PM" };
+        QTest::newRow("program only") << blank << "notes.txt" << "/snd/a.wav" << QStringList { "shell:notes.txt" };
+        QTest::newRow("wave") << blank << blank << "/snd/a.wav" << QStringList { "wave:/snd/a.wav" };
+        QTest::newRow("empty wave name, then the beep") << blank << blank << "" << QStringList { "wave:", "beep" };
+        QTest::newRow("emptied message still counts") << "" << blank << "" << QStringList { "message: at 2:30 PM" };
+        QTest::newRow("emptied program still counts") << blank << "" << "" << QStringList { "shell:" };
+    }
+    void actions()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, program);
+        QFETCH(QString, wave);
+        QFETCH(QStringList, expected);
+        set("txtAlarm1", QStringLiteral("2:30 PM"));
+        set("txtMsg", message);
+        set("txtRun1", program);
+        set("Text1", wave);
+        if (message != QLatin1String(" "))
+            m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        at(14, 30);
+        tick();
+        QCOMPARE(log(), expected);
+        for (const char* name : { "txtAlarm1", "txtMsg", "txtRun1" })
+            QCOMPARE(field(QString::fromLatin1(name))->text(), QStringLiteral(" "));
+        QCOMPARE(field("Text1")->text(), wave);
+
+        if (message != QLatin1String(" ")) {
+            const MessageRequest& shown = m_fakes->dialogs.messages.constFirst();
+            QCOMPARE(shown.title, QStringLiteral("Brightdate"));
+            QVERIFY(shown.systemModal);
+            QCOMPARE(shown.icon, MessageIcon::None);
+            QCOMPARE(shown.buttons, MessageButtons::Ok);
+        }
+        if (program != QLatin1String(" "))
+            QCOMPARE(m_fakes->shell.opened.constFirst().second, QCoreApplication::applicationDirPath());
+
+        // Cleared, the row does not fire again in the same minute.
+        log().clear();
+        tick();
+        QCOMPARE(log(), QStringList {});
+    }
+
+    // The program starts only once its message has been dismissed, and the fields are cleared only after both.
+    void fieldsClearedAfterActions()
+    {
+        set("txtAlarm3", QStringLiteral("14:30"));
+        set("txtMsg3", QStringLiteral("Meeting"));
+        set("txtRun3", QStringLiteral("/usr/bin/xclock"));
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        QStringList seen;
+        m_fakes->dialogs.whileMessageShown = [&](const MessageRequest&) {
+            seen << field("txtAlarm3")->text() << field("txtRun3")->text();
+            QVERIFY(m_fakes->shell.opened.isEmpty());
+        };
+        at(14, 30);
+        tick();
+        QCOMPARE(seen, (QStringList { "14:30", "/usr/bin/xclock" }));
+        QCOMPARE(log().constLast(), QStringLiteral("shell:/usr/bin/xclock"));
+    }
+
+    void sameTimeInRowOrder()
+    {
+        set("txtAlarm4", QStringLiteral("2:30 PM"));
+        set("txtMsg4", QStringLiteral("fourth"));
+        set("txtAlarm1", QStringLiteral("14:30"));
+        set("txtMsg", QStringLiteral("first"));
+        set("txtAlarm2", QStringLiteral("2:30:10 pm"));
+        set("Text1", QStringLiteral("/snd/a.wav"));
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        at(14, 30);
+        tick();
+        QCOMPARE(log(), (QStringList { "message:first at 2:30 PM", "wave:/snd/a.wav", "message:fourth at 2:30 PM" }));
+    }
+
+    // Ticks keep running inside a row's message window: the clock goes on and other rows fire, but the row
+    // whose message is up never fires a second time.
+    void onceWhileMessageUp()
+    {
+        set("txtAlarm1", QStringLiteral("2:30 PM"));
+        set("txtMsg", QStringLiteral("first"));
+        set("txtAlarm2", QStringLiteral("2:31 PM"));
+        set("txtMsg2", QStringLiteral("second"));
+        set("txtAlarm5", QStringLiteral("2:31 PM"));
+        m_window->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+        // Answers go to the windows in the order they are dismissed: the later, nested ones first.
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        m_fakes->dialogs.answerMessage(MessageAnswer::Cancel);
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+
+        int nested = 0;
+        m_fakes->dialogs.whileMessageShown = [&](const MessageRequest& request) {
+            if (request.text != QLatin1String("first at 2:30 PM"))
+                return;
+            // While the first message is up: more ticks of 2:30, then the minute turns.
+            for (int i = 0; i < 3; ++i, ++nested)
+                tick();
+            at(14, 31);
+            for (int i = 0; i < 3; ++i, ++nested)
+                tick();
+            QCOMPARE(m_window->strTime(), QStringLiteral("2:31 PM"));
+        };
+        at(14, 30);
+        tick();
+        QCOMPARE(nested, 6);
+        QCOMPARE(log(), (QStringList { "message:first at 2:30 PM", "message:second at 2:31 PM",
+                                       "message:Are you sure you want to Shut Down your Computer?" }));
+        QCOMPARE(field("txtAlarm1")->text(), QStringLiteral(" "));
+        QCOMPARE(field("txtAlarm2")->text(), QStringLiteral(" "));
+        QCOMPARE(field("txtAlarm5")->text(), QString());
+        QCOMPARE(m_fakes->powerOff.calls, 0);
+    }
+
+    void shutdown_data()
+    {
+        QTest::addColumn<bool>("prompt");
+        QTest::addColumn<int>("answer"); // MessageAnswer, or -1: no prompt
+        QTest::addColumn<int>("powerOffs");
+        QTest::newRow("prompt answered OK") << true << int(MessageAnswer::Ok) << 1;
+        QTest::newRow("prompt answered Cancel") << true << int(MessageAnswer::Cancel) << 0;
+        QTest::newRow("no prompt") << false << -1 << 1;
+    }
+    void shutdown()
+    {
+        QFETCH(bool, prompt);
+        QFETCH(int, answer);
+        QFETCH(int, powerOffs);
+        set("txtAlarm5", QStringLiteral("2:30 PM"));
+        m_window->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(prompt);
+        if (answer >= 0)
+            m_fakes->dialogs.answerMessage(MessageAnswer(answer));
+        at(14, 30);
+        tick();
+        QCOMPARE(m_fakes->powerOff.calls, powerOffs);
+        QCOMPARE(field("txtAlarm5")->text(), QString());
+        if (prompt) {
+            const MessageRequest& asked = m_fakes->dialogs.messages.constFirst();
+            QCOMPARE(asked.text, QStringLiteral("Are you sure you want to Shut Down your Computer?"));
+            QCOMPARE(asked.title, QStringLiteral("Shut Down Computer"));
+            QCOMPARE(asked.buttons, MessageButtons::OkCancel);
+            QCOMPARE(asked.icon, MessageIcon::Question);
+            QVERIFY(asked.cancelIsDefault);
+        }
+        tick();
+        QCOMPARE(m_fakes->powerOff.calls, powerOffs);
+    }
+
+    void shutdownFailureIsReported()
+    {
+        set("txtAlarm5", QStringLiteral("14:30"));
+        m_fakes->powerOff.result = false;
+        m_fakes->powerOff.failure = QStringLiteral("Access denied");
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        at(14, 30);
+        tick();
+        QCOMPARE(m_fakes->dialogs.messages.size(), 1);
+        QVERIFY(messageAt(0).startsWith(QStringLiteral("The computer could not be shut down.")));
+        QVERIFY(messageAt(0).contains(QStringLiteral("Access denied")));
+        QCOMPARE(field("txtAlarm5")->text(), QString());
+    }
+
+    // A field being typed into fires as soon as it reads as the current minute.
+    void editedFieldIsReadAgain()
+    {
+        at(14, 30);
+        set("txtAlarm1", QStringLiteral("2:3"));
+        tick();
+        QVERIFY(log().isEmpty());
+        set("txtAlarm1", QStringLiteral("2:30 P"));
+        tick();
+        QVERIFY(log().isEmpty());
+        set("txtAlarm1", QStringLiteral("2:30 PM"));
+        tick();
+        QCOMPARE(log(), (QStringList { "wave:", "beep" }));
+    }
+
+    void minimizedCaptionFollowsClock()
+    {
+        m_window->show();
+        tick();
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Alarm Clock"));
+        m_window->showMinimized();
+        QTRY_VERIFY(m_window->isMinimized());
+        at(14, 31);
+        tick();
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("2:31 PM"));
+        m_window->showNormal();
+        tick();
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Alarm Clock"));
+    }
+};
+
+QTEST_MAIN(TestAlarmTick)
+#include "tst_alarmtick.moc"
