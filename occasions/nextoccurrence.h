@@ -20,12 +20,18 @@ struct OccurrenceTexts
     QString thisYearsDate; //!< "Mar / 14/2025"
 };
 
+// How an occasion on 29 February is kept in a year that has no 29 February.
+enum class Feb29Rule {
+    ObservedOnFeb28, //!< falls on 28 February then, for the anniversary and the day count alike
+};
+inline constexpr Feb29Rule kFeb29Rule = Feb29Rule::ObservedOnFeb28;
+
 // Fails (no value) when the occasion's date or this year's date is not a real date.
 std::optional<NextOccurrence> ComputeNextOccurrence(const QString& month,
-                                                    const QString& day,
-                                                    const QString& year,
-                                                    const QDate& today,
-                                                    OccurrenceTexts* texts = nullptr);
+    const QString& day,
+    const QString& year,
+    const QDate& today,
+    OccurrenceTexts* texts = nullptr);
 
 QString inDaysSentence(const OccasionRecord& record, const NextOccurrence& next); //!< "Ann's 55 Birthday in 8 Days"
 QString todaySentence(const OccasionRecord& record); //!< "Ann's Birthday is Today!"

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QVariantList>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,8 @@ enum class OpenMode {
 // The record source bound to a window: one open table, its current row and the pending edit of that
 // row. Every failure of the engine is thrown as StoreError. Rows are looked up one at a time by key,
 // so no statement stays open between calls and another program can write meanwhile.
+// A pending edit is written before every move, find and AddNew, so nothing typed is ever dropped;
+// close() and CloseAllDatabaseObjects drop it (the window writes it itself before closing).
 class RecordSource final : public QObject
 {
     Q_OBJECT
@@ -52,6 +55,7 @@ public:
     void Update(); //!< writes the pending edit now, keeping the current row
 
     QStringList columnNames() const; //!< in the table's order
+    qint64 currentKey() const; //!< the current row's rowid; 0 when there is none
 
     // For the grid: up to `limit` rows after `afterKey` (0: from the start) in delivery order, each as
     // texts in the table's column order. Does not move the current row.
@@ -85,6 +89,8 @@ public:
 
     // A read-only result of the query, never stored in the file.
     std::unique_ptr<Snapshot> openSnapshot(const QString& query);
+    // Runs one statement with its values bound (a null QVariant binds NULL).
+    void execute(const QString& statement, const QVariantList& values = {});
     void Close();
     bool isOpen() const;
     sqlite3* handle() const;

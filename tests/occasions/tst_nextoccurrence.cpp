@@ -1,0 +1,179 @@
+#include "nextoccurrence.h"
+
+#include <QTest>
+
+class TestNextOccurrence : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void computes_data();
+    void computes();
+    void fails_data();
+    void fails();
+    void keepsTheWorkingTexts();
+    void sentences();
+};
+
+void TestNextOccurrence::computes_data()
+{
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("ordinal");
+    QTest::addColumn<int>("daysUntil");
+
+    QTest::newRow("8 days ahead") << "Mar"
+                                  << "14"
+                                  << "1970" << QDate(2025, 3, 6) << 55 << 8;
+    QTest::newRow("today") << "Mar"
+                           << "14"
+                           << "1970" << QDate(2025, 3, 14) << 55 << 0;
+    QTest::newRow("passed 6 days ago: true count to next year") << "Mar"
+                                                                << "14"
+                                                                << "1970" << QDate(2025, 3, 20) << 56 << 359;
+    QTest::newRow("yesterday") << "Mar"
+                               << "14"
+                               << "1970" << QDate(2025, 3, 15) << 56 << 364;
+    QTest::newRow("next one across the year end") << "Jan"
+                                                  << "5"
+                                                  << "2000" << QDate(2025, 12, 20) << 26 << 16;
+    QTest::newRow("new year's eve, Jan 1 tomorrow") << "Jan"
+                                                    << "1"
+                                                    << "2000" << QDate(2024, 12, 31) << 25 << 1;
+    QTest::newRow("Dec 31 on Jan 1") << "Dec"
+                                     << "31"
+                                     << "1990" << QDate(2025, 1, 1) << 35 << 364;
+    QTest::newRow("passed, leap day in between") << "Mar"
+                                                 << "1"
+                                                 << "1990" << QDate(2023, 3, 2) << 34 << 365;
+    QTest::newRow("across Feb 29 of a leap year") << "Mar"
+                                                  << "1"
+                                                  << "1990" << QDate(2024, 2, 28) << 34 << 2;
+    QTest::newRow("this year: ordinal 0") << "Mar"
+                                          << "14"
+                                          << "2025" << QDate(2025, 3, 4) << 0 << 10;
+    QTest::newRow("future year: negative ordinal") << "Mar"
+                                                   << "14"
+                                                   << "2028" << QDate(2025, 3, 4) << -3 << 10;
+    QTest::newRow("Feb 29 in a leap year") << "Feb"
+                                           << "29"
+                                           << "1980" << QDate(2024, 2, 1) << 44 << 28;
+    QTest::newRow("Feb 29 observed on Feb 28") << "Feb"
+                                               << "29"
+                                               << "1980" << QDate(2025, 2, 1) << 45 << 27;
+    QTest::newRow("Feb 29 today as Feb 28") << "Feb"
+                                            << "29"
+                                            << "1980" << QDate(2025, 2, 28) << 45 << 0;
+    QTest::newRow("Feb 29 passed, next year no leap") << "Feb"
+                                                      << "29"
+                                                      << "1980" << QDate(2025, 3, 1) << 46 << 364;
+    QTest::newRow("Feb 29 passed, next year leap") << "Feb"
+                                                   << "29"
+                                                   << "1980" << QDate(2027, 3, 1) << 48 << 365;
+    QTest::newRow("blanks beside separators") << "Mar "
+                                              << " 14 "
+                                              << "1970" << QDate(2025, 3, 6) << 55 << 8;
+    QTest::newRow("day with a leading zero") << "Mar"
+                                             << "04"
+                                             << "1970" << QDate(2025, 3, 1) << 55 << 3;
+}
+
+void TestNextOccurrence::computes()
+{
+    QFETCH(QString, month);
+    QFETCH(QString, day);
+    QFETCH(QString, year);
+    QFETCH(QDate, today);
+
+    const auto next = ComputeNextOccurrence(month, day, year, today);
+    QVERIFY(next.has_value());
+    QTEST(next->ordinal, "ordinal");
+    QTEST(next->daysUntil, "daysUntil");
+}
+
+void TestNextOccurrence::fails_data()
+{
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("year");
+
+    QTest::newRow("Feb 29 of a year without it") << "Feb"
+                                                 << "29"
+                                                 << "1981";
+    QTest::newRow("Apr 31") << "Apr"
+                            << "31"
+                            << "1970";
+    QTest::newRow("empty month") << ""
+                                 << "14"
+                                 << "1970";
+    QTest::newRow("lower-case month") << "mar"
+                                      << "14"
+                                      << "1970";
+    QTest::newRow("full month name") << "March"
+                                     << "14"
+                                     << "1970";
+    QTest::newRow("month number") << "3"
+                                  << "14"
+                                  << "1970";
+    QTest::newRow("empty day") << "Mar"
+                               << ""
+                               << "1970";
+    QTest::newRow("day 0") << "Mar"
+                           << "0"
+                           << "1970";
+    QTest::newRow("day not a number") << "Mar"
+                                      << "x"
+                                      << "1970";
+    QTest::newRow("fractional day") << "Mar"
+                                    << "14.0"
+                                    << "1970";
+    QTest::newRow("two-digit year") << "Mar"
+                                    << "14"
+                                    << "70";
+    QTest::newRow("empty year") << "Mar"
+                                << "14"
+                                << "";
+    QTest::newRow("extra separator") << "Mar"
+                                     << "14/1"
+                                     << "1970";
+    QTest::newRow("huge day") << "Mar"
+                              << "99999999999999999999"
+                              << "1970";
+}
+
+void TestNextOccurrence::fails()
+{
+    QFETCH(QString, month);
+    QFETCH(QString, day);
+    QFETCH(QString, year);
+    QVERIFY(!ComputeNextOccurrence(month, day, year, QDate(2025, 3, 6)).has_value());
+}
+
+void TestNextOccurrence::keepsTheWorkingTexts()
+{
+    OccurrenceTexts texts;
+    QVERIFY(ComputeNextOccurrence("Mar", "14", "1970", QDate(2025, 3, 6), &texts));
+    QCOMPARE(texts.currentYear, "2025");
+    QCOMPARE(texts.occasionDate, "Mar/14/1970");
+    QCOMPARE(texts.thisYearsDate, "Mar / 14/2025");
+
+    // Also a failed computation leaves the texts it was given.
+    QVERIFY(!ComputeNextOccurrence("Apr", "31", "1970", QDate(2025, 3, 6), &texts));
+    QCOMPARE(texts.occasionDate, "Apr/31/1970");
+}
+
+void TestNextOccurrence::sentences()
+{
+    const OccasionRecord ann { "Ann", "Birthday", "Mar", "14", "1970", "10" };
+    QCOMPARE(inDaysSentence(ann, NextOccurrence { 55, 8 }), "Ann's 55 Birthday in 8 Days");
+    QCOMPARE(inDaysSentence(ann, NextOccurrence { 55, 0 }), "Ann's 55 Birthday in 0 Days");
+    QCOMPARE(inDaysSentence(ann, NextOccurrence { -3, 1 }), "Ann's -3 Birthday in 1 Days");
+    QCOMPARE(todaySentence(ann), "Ann's Birthday is Today!");
+    const OccasionRecord empty;
+    QCOMPARE(todaySentence(empty), "'s  is Today!");
+}
+
+QTEST_GUILESS_MAIN(TestNextOccurrence)
+#include "tst_nextoccurrence.moc"

@@ -1,0 +1,451 @@
+#include "occasionfixture.h"
+#include "occasionpaths.h"
+#include "occasionstore.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(BadFile)
+
+namespace {
+const QList<OccasionRecord> kThree = { occasion("Ann"), occasion("Ben", "Wedding", "Jun", "2", "1998", "7"),
+    occasion("Cleo", "Birthday", "Dec", "31", "2001", "0") };
+}
+
+class TestOccasionStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void emptyTable();
+    void stepsThroughRowsInTableOrder();
+    void deleteThenMoveNextAndRefresh();
+    void deleteNeedsAStoredCurrentRow();
+    void find_data();
+    void find();
+    void nameOrderCoversEveryRowOnce();
+    void pendingEditIsWrittenByRefreshAndByMoves();
+    void addNewWritesANewRow();
+    void readsAnyStoredValue();
+    void readOnlyNeverWrites();
+    void pagesForTheGrid();
+    void snapshot();
+    void closeAllDatabaseObjects();
+    void paths_data();
+    void paths();
+    void badFiles_data();
+    void badFiles();
+    void createRefusesAnExistingFile();
+
+private:
+    QString listPath() const { return m_dir->filePath(OccasionPaths::kFileName); }
+    QList<OccasionRecord> walk(RecordSource& source);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+};
+
+void TestOccasionStore::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void TestOccasionStore::cleanup()
+{
+    CloseAllDatabaseObjects();
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+QList<OccasionRecord> TestOccasionStore::walk(RecordSource& source)
+{
+    QList<OccasionRecord> rows;
+    for (; !source.isEOF(); source.MoveNext())
+        rows << source.record();
+    return rows;
+}
+
+void TestOccasionStore::emptyTable()
+{
+    writeOccasionList(listPath(), {});
+    RecordSource source;
+    source.setDatabaseName(listPath());
+    source.Refresh();
+    QVERIFY(source.isEOF());
+    QVERIFY(!source.hasCurrentRow());
+    QCOMPARE(source.record(), OccasionRecord());
+    QVERIFY_THROWS_EXCEPTION(StoreError, source.MoveFirst());
+    QVERIFY_THROWS_EXCEPTION(StoreError, source.MoveNext());
+
+    Connection connection(listPath());
+    auto result = connection.openSnapshot("SELECT Name FROM Calender");
+    QVERIFY(result->isEOF());
+    QVERIFY_THROWS_EXCEPTION(StoreError, result->MoveFirst());
+}
+
+void TestOccasionStore::stepsThroughRowsInTableOrder()
+{
+    writeOccasionList(listPath(), kThree);
+    RecordSource source;
+    QSignalSpy rowChanged(&source, &RecordSource::currentRowChanged);
+    QSignalSpy reopened(&source, &RecordSource::reopened);
+    source.setDatabaseName(listPath());
+    QVERIFY(!source.isOpen());
+    source.Refresh();
+    QCOMPARE(reopened.count(), 1);
+    QCOMPARE(rowChanged.count(), 1);
+    QCOMPARE(source.columnNames(), QStringList({ "Name", "Occasion", "Month", "Day", "Year", "Zuduza in" }));
+    QCOMPARE(walk(source), kThree);
+    QCOMPARE(rowChanged.count(), 4); // three moves, the last onto the end
+    source.MoveFirst();
+    QCOMPARE(source.record(), kThree[0]);
+}
+
+void TestOccasionStore::deleteThenMoveNextAndRefresh()
+{
+    writeOccasionList(listPath(), kThree);
+    RecordSource source;
+    source.setDatabaseName(listPath());
+    source.Refresh();
+    source.MoveNext();
+    source.Delete();
+    // The removed row stays current but cannot be read until the next move.
+    QVERIFY(!source.hasCurrentRow());
+    QCOMPARE(source.record(), OccasionRecord());
+    QVERIFY_THROWS_EXCEPTION(StoreError, source.setField(OccasionColumn::Name, "Zed"));
+    source.MoveNext();
+    QCOMPARE(source.record(), kThree[2]);
+    source.Refresh();
+    QCOMPARE(source.record(), kThree[0]);
+    QCOMPARE(readOccasionList(listPath()), QList<OccasionRecord>({ kThree[0], kThree[2] }));
+
+    // Deleting the last row, then moving, reaches the end.
+    source.MoveNext();
+    source.Delete();
+    source.MoveNext();
+    QVERIFY(source.isEOF());
+}
+
+void TestOccasionStore::deleteNeedsAStoredCurrentRow()
+{
+    writeOccasionList(listPath(), { occasion() });
+    RecordSource source;
+    source.setDatabaseName(listPath());
+    source.Refresh();
+    source.AddNew();
+    QVERIFY_THROWS_EXCEPTION(StoreError, source.Delete());
+    source.Refresh(); // writes the empty new row
+    source.MoveNext();
+    source.MoveNext();
+    QVERIFY(source.isEOF());
+    try {
+        source.Delete();
+        QFAIL("Delete at the end must fail");
+    } catch (const StoreError& error) {
+        QVERIFY(!error.description().isEmpty());
+    }
+    QCOMPARE(readOccasionList(listPath()).size(), 2);
+}
+
+void TestOccasionStore::find_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("expectedRow"); // -1: no match
+
+    QTest::newRow("a name") << "Ben" << 1;
+    QTest::newRow("the first of two equal names") << "Ann" << 0;
+    QTest::newRow("no such name") << "Nobody" << -1;
+    QTest::newRow("an occasion, not a name") << "Wedding" << -1;
+    QTest::newRow("a month, not a name") << "Jun" << -1;
+    QTest::newRow("other letter case") << "ben" << -1;
+}
+
+void TestOccasionStore::find()
+{
+    QFETCH(QString, key);
+    QFETCH(int, expectedRow);
+    const QList<OccasionRecord> rows
+        = { occasion("Ann"), occasion("Ben", "Wedding", "Jun", "2", "1998", "7"), occasion("Ann", "Wedding") };
+    writeOccasionList(listPath(), rows);
+    RecordSource source;
+    source.setDatabaseName(listPath());
+    source.Refresh();
+    source.MoveNext();
+    source.MoveNext();
+    source.setIndex("Name");
+    source.Seek("=", key);
+    QCOMPARE(source.NoMatch(), expectedRow < 0);
+    if (expectedRow >= 0) {
+        QCOMPARE(source.record(), rows[expectedRow]);
+    } else {
+        QVERIFY(!source.hasCurrentRow());
+        QVERIFY(!source.isEOF());
+        source.MoveFirst(); // what the calendar window does after a miss
+        QCOMPARE(source.record().name, "Ann");
+    }
+}
+
+void TestOccasionStore::nameOrderCoversEveryRowOnce()
+{
+    writeRawOccasionList(listPath(),
+        { { "Cleo", "a", "Jan", "1", "2000", "1" }, { QVariant(), "b", "Jan", "1", "2000", "1" },
+            { "Ann", "c", "Jan", "1", "2000", "1" }, { "Cleo", "d", "Jan", "1", "2000", "1" },
+            { QVariant(), "e", "Jan", "1", "2000", "1" }, { "Ann", "f", "Jan", "1", "2000", "1" } });
+    RecordSource source;
+    source.setDatabaseName(listPath());
+    source.Refresh();
+    source.setIndex("Name");
+    source.MoveFirst();
+    QStringList order;
+    for (const OccasionRecord& row : walk(source))
+        order << row.occasion;
+    QCOMPARE(order, QStringList({ "b", "e", "c", "f", "a", "d" }));
+    QVERIFY_THROWS_EXCEPTION(StoreError, source.setIndex("Month"));
+}
+
+void TestOccasionStore::pendingEditIsWrittenByRefreshAndByMoves()
+{
+    writeOccasionList(listPath(), kThree);
+    RecordSource source;
+    source.setDatabaseName(listPath());
+    source.Refresh();
+
+    source.setField(OccasionColumn::Name, kThree[0].name); // the shown text again: no edit
+    QVERIFY(!source.hasPendingEdit());
+    source.setField(OccasionColumn::Occasion, "Name day");
+    QVERIFY(source.hasPendingEdit());
+    QCOMPARE(source.record().occasion, "Name day");
+    QCOMPARE(readOccasionList(listPath())[0], kThree[0]); // not yet written
+
+    source.Refresh();
+    QVERIFY(!source.hasPendingEdit());
+    QCOMPARE(readOccasionList(listPath())[0].occasion, "Name day");
+    QCOMPARE(source.record().occasion, "Name day");
+
+    source.MoveNext();
+    source.setField(OccasionColumn::ZuduzaIn, "");
+    source.MoveNext();
+    QCOMPARE(readOccasionList(listPath())[1].zuduzaIn, "");
+    QCOMPARE(source.record(), kThree[2]);
+}
+
+void TestOccasionStore::addNewWritesANewRow()
+{
+    writeOccasionList(listPath(), kThree);
+    RecordSource source;
+    QSignalSpy rowChanged(&source, &RecordSource::currentRowChanged);
+    source.setDatabaseName(listPath());
+    source.Refresh();
+    source.AddNew();
+    QCOMPARE(rowChanged.count(), 2);
+    QVERIFY(source.hasCurrentRow());
+    QVERIFY(source.hasPendingEdit());
+    QCOMPARE(source.record(), OccasionRecord());
+    const OccasionRecord dora = occasion("Dora", "Birthday", "Sep", "9", "1985", "5");
+    for (const OccasionColumn column : kOccasionColumns)
+        source.setField(column, dora.text(column));
+    source.Update();
+    QVERIFY(!source.hasPendingEdit());
+    QCOMPARE(source.record(), dora);
+    QCOMPARE(readOccasionList(listPath()), kThree + QList<OccasionRecord>({ dora }));
+    source.MoveNext();
+    QVERIFY(source.isEOF());
+}
+
+void TestOccasionStore::readsAnyStoredValue()
+{
+    const QString huge(1 << 20, QChar(0x4E2D));
+    writeOccasionList(listPath(), {});
+    {
+        // Day, Year and Zuduza in may also be numeric columns: numbers read as a text field shows them.
+        Connection connection(listPath());
+        connection.execute("CREATE TABLE Numeric (Name TEXT, Occasion TEXT, Month TEXT, Day INTEGER, Year REAL, "
+                           "\"Zuduza in\" NUMERIC)");
+        connection.execute("INSERT INTO Numeric VALUES ('Ann', 'Birthday', 'Mar', 14, 1970, 10.5)");
+        connection.execute("DROP TABLE Calender");
+        connection.execute("ALTER TABLE Numeric RENAME TO Calender");
+        connection.execute("INSERT INTO Calender SELECT NULL, NULL, NULL, NULL, NULL, NULL");
+        connection.execute(
+            "INSERT INTO Calender VALUES (?, ?, ?, ?, ?, ?)", { huge, "عيد ميلاد", "Mar", "14", "1970", "1e2" });
+    }
+    RecordSource source(OpenMode::ReadOnly);
+    source.setDatabaseName(listPath());
+    source.Refresh();
+    const auto rows = walk(source);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0], occasion("Ann", "Birthday", "Mar", "14", "1970", "10.5"));
+    QCOMPARE(rows[1], OccasionRecord());
+    QCOMPARE(rows[2].name, huge);
+    QCOMPARE(rows[2].occasion, "عيد ميلاد");
+    QCOMPARE(rows[2].zuduzaIn, "100"); // a numeric column keeps the number
+}
+
+void TestOccasionStore::readOnlyNeverWrites()
+{
+    writeOccasionList(listPath(), kThree);
+    const QByteArray before = fileBytes(listPath());
+    RecordSource source(OpenMode::ReadOnly);
+    source.setDatabaseName(listPath());
+    source.Refresh();
+    source.setField(OccasionColumn::Name, "Changed");
+    QVERIFY_THROWS_EXCEPTION(StoreError, source.MoveNext());
+    QVERIFY_THROWS_EXCEPTION(StoreError, source.AddNew());
+    source.close();
+    QCOMPARE(fileBytes(listPath()), before);
+}
+
+void TestOccasionStore::pagesForTheGrid()
+{
+    writeOccasionList(listPath(), kThree);
+    RecordSource source;
+    source.setDatabaseName(listPath());
+    source.Refresh();
+    source.MoveNext();
+    auto page = source.rowsAfter(0, 2);
+    QCOMPARE(page.rows.size(), 2);
+    QVERIFY(!page.atEnd);
+    QCOMPARE(page.rows[1], QStringList({ "Ben", "Wedding", "Jun", "2", "1998", "7" }));
+    page = source.rowsAfter(page.lastKey, 2);
+    QCOMPARE(page.rows.size(), 1);
+    QVERIFY(page.atEnd);
+    QCOMPARE(source.record(), kThree[1]); // the current row stays
+}
+
+void TestOccasionStore::snapshot()
+{
+    writeOccasionList(listPath(), kThree);
+    Connection connection(listPath());
+    auto result = connection.openSnapshot("SELECT Name, Occasion, Month, Day, Year FROM Calender");
+    QStringList names;
+    for (result->MoveFirst(); !result->isEOF(); result->MoveNext())
+        names << result->value("Name") + "/" + result->value("year");
+    QCOMPARE(names, QStringList({ "Ann/1970", "Ben/1998", "Cleo/2001" }));
+    QVERIFY_THROWS_EXCEPTION(StoreError, result->value("Name"));
+    result->MoveFirst();
+    QVERIFY_THROWS_EXCEPTION(StoreError, result->value("Zuduza in")); // not in the query
+    result->Close();
+
+    const QByteArray before = fileBytes(listPath());
+    QVERIFY_THROWS_EXCEPTION(StoreError, connection.openSnapshot("DELETE FROM Calender"));
+    QVERIFY_THROWS_EXCEPTION(StoreError, connection.openSnapshot("SELECT 1; DELETE FROM Calender"));
+    QVERIFY_THROWS_EXCEPTION(StoreError, connection.openSnapshot("SELECT nonsense FROM Calender"));
+    QCOMPARE(fileBytes(listPath()), before);
+}
+
+void TestOccasionStore::closeAllDatabaseObjects()
+{
+    writeOccasionList(listPath(), kThree);
+    RecordSource source;
+    QSignalSpy closed(&source, &RecordSource::closed);
+    source.setDatabaseName(listPath());
+    source.Refresh();
+    source.setField(OccasionColumn::Name, "Unsaved");
+    Connection connection(listPath());
+    auto result = connection.openSnapshot("SELECT Name FROM Calender");
+
+    CloseAllDatabaseObjects();
+
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!source.isOpen());
+    QVERIFY(source.isEOF());
+    QVERIFY(!source.hasCurrentRow());
+    QVERIFY(!connection.isOpen());
+    QVERIFY(connection.handle() == nullptr);
+    QVERIFY_THROWS_EXCEPTION(StoreError, result->value("Name"));
+    QVERIFY_THROWS_EXCEPTION(StoreError, source.MoveNext()); // nothing reopens by itself
+    QCOMPARE(readOccasionList(listPath()), kThree); // the unsaved edit is dropped
+
+    source.Refresh();
+    QCOMPARE(source.record(), kThree[0]);
+}
+
+void TestOccasionStore::paths_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("currentDirectoryRule");
+    QTest::addColumn<QString>("programFolderRule");
+
+    QTest::newRow("plain folder") << "/data"
+                                  << "/data/Zuduza.mdb"
+                                  << "/data/Zuduza.mdb";
+    QTest::newRow("root") << "/"
+                          << "//Zuduza.mdb"
+                          << "/Zuduza.mdb";
+    QTest::newRow("trailing slash") << "/data/"
+                                    << "/data//Zuduza.mdb"
+                                    << "/data/Zuduza.mdb";
+}
+
+void TestOccasionStore::paths()
+{
+    QFETCH(QString, folder);
+    QTEST(OccasionPaths::joinCurrentDirectory(folder), "currentDirectoryRule");
+    QTEST(OccasionPaths::joinProgramFolder(folder), "programFolderRule");
+    QCOMPARE(OccasionPaths::currentDirectoryPath(), QDir::currentPath() + "/Zuduza.mdb");
+}
+
+void TestOccasionStore::badFiles_data()
+{
+    QTest::addColumn<BadFile>("kind");
+    QTest::newRow("missing") << BadFile::Missing;
+    QTest::newRow("empty") << BadFile::Empty;
+    QTest::newRow("random bytes") << BadFile::RandomBytes;
+    QTest::newRow("old Access file") << BadFile::AccessJet;
+    QTest::newRow("no table Calender") << BadFile::NoTable;
+    QTest::newRow("a column missing") << BadFile::MissingColumn;
+    QTest::newRow("a folder") << BadFile::Folder;
+}
+
+void TestOccasionStore::badFiles()
+{
+    QFETCH(BadFile, kind);
+    makeBadFile(listPath(), kind);
+    const QByteArray before = fileBytes(listPath());
+
+    RecordSource source;
+    source.setDatabaseName(listPath());
+    try {
+        source.Refresh();
+        QFAIL("opening must fail");
+    } catch (const StoreError& error) {
+        QVERIFY2(error.description().contains(listPath()), qPrintable(error.description()));
+        QVERIFY2(error.description().contains(badFileProblem(kind)), qPrintable(error.description()));
+    }
+    QVERIFY(!source.isOpen());
+    QVERIFY_THROWS_EXCEPTION(StoreError, Connection { listPath() }.isOpen());
+    QCOMPARE(QFileInfo::exists(listPath()), kind != BadFile::Missing);
+    QCOMPARE(fileBytes(listPath()), before);
+    QVERIFY(!QFileInfo::exists(listPath() + "-journal"));
+}
+
+void TestOccasionStore::createRefusesAnExistingFile()
+{
+    makeBadFile(listPath(), BadFile::RandomBytes);
+    const QByteArray before = fileBytes(listPath());
+    QVERIFY_THROWS_EXCEPTION(StoreError, createOccasionList(listPath()));
+    QCOMPARE(fileBytes(listPath()), before);
+
+    if (geteuid() == 0)
+        return; // permissions do not stop root
+    QFile::setPermissions(listPath(), QFileDevice::Permissions());
+    RecordSource source;
+    source.setDatabaseName(listPath());
+    try {
+        source.Refresh();
+        QFAIL("an unreadable file must not open");
+    } catch (const StoreError& error) {
+        QVERIFY2(error.description().contains("cannot be read"), qPrintable(error.description()));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestOccasionStore)
+#include "tst_occasionstore.moc"
