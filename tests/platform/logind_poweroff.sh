@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The real power-off service against python3-dbusmock's logind on a private bus; never the system bus.
+# Usage: logind_poweroff.sh <tst_logindpoweroff executable>
+set -euo pipefail
+test_exe=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# No bus at all: a dead socket.
+DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-such-socket" "$test_exe" failsWithReason
+
+export WORK=$work TEST_EXE=$test_exe
+dbus-run-session -- bash -c '
+    set -euo pipefail
+    export DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS
+
+    # A bus without logind on it.
+    "$TEST_EXE" failsWithReason
+
+    /usr/bin/python3 -m dbusmock --system --template logind -l "$WORK/logind.log" &
+    mock=$!
+    trap "kill $mock 2>/dev/null || true" EXIT
+    gdbus wait --system --timeout 10 org.freedesktop.login1
+
+    "$TEST_EXE" poweredOff
+    grep -q "PowerOff True" "$WORK/logind.log" || { echo "the mock recorded no interactive PowerOff:"; cat "$WORK/logind.log"; exit 1; }
+'
+echo "logind power-off: ok"
