@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Chimewatch end to end on a private X server: a person sets row 1 to the current minute with a message,
+# the message window comes up, is dismissed, and the program is closed with its "Close " button.
+set -euo pipefail
+program="${ZUDUZA_BIN:?}/Chimewatch"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# -displayfd picks a free display itself, so parallel tests cannot race for one.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+# Nothing may reach a sound device or the system bus, whatever goes wrong.
+export QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/pulse.sock CANBERRA_DRIVER=pulse
+export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus" XDG_RUNTIME_DIR="$work"
+
+find_window() { # name, seconds
+    local deadline=$((SECONDS + $2)) id
+    while ((SECONDS <= deadline)); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.2; }
+
+# Positions are the designed twips at 96 DPI (15 twips a pixel), a few pixels into each control.
+"$program" >"$work/out.log" 2>&1 &
+app=$!
+pids+=($app)
+win=$(find_window "Alarm Clock" 10) || fail "no window titled Alarm Clock"
+sleep 0.5
+
+# The time field fires as soon as it reads as this minute, so the message goes in first; keep 20 s to type.
+if (( 10#$(date +%S) > 40 )); then sleep $((61 - 10#$(date +%S))); fi
+click "$win" 100 73                      # txtMsg
+xdotool key ctrl+a
+xdotool type --delay 20 "Tea is ready"
+click "$win" 30 73                       # txtAlarm1
+xdotool key ctrl+a
+now=$(LC_ALL=en_US.UTF-8 date +"%-I:%M %p")
+xdotool type --delay 20 "$now"
+typed=$(date +%s%3N)
+
+msg=$(find_window "Brightdate" 3) || fail "no message window titled Brightdate within 3 s of typing $now"
+echo "message window $(( $(date +%s%3N) - typed )) ms after typing $now"
+xdotool windowfocus --sync "$msg" 2>/dev/null || true
+xdotool key Return
+for _ in $(seq 30); do xdotool search --onlyvisible --name '^Brightdate$' >/dev/null 2>&1 || break; sleep 0.1; done
+! xdotool search --onlyvisible --name '^Brightdate$' >/dev/null 2>&1 || fail "the message window stayed up"
+
+# The row fired once: no second message in the rest of the minute's ticks.
+sleep 1.5
+! xdotool search --onlyvisible --name '^Brightdate$' >/dev/null 2>&1 || fail "a second message came"
+
+click "$win" 248 292                     # cmdClose
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "Chimewatch did not end when its window closed"
+wait "$app" || fail "Chimewatch ended with status $?: $(cat "$work/out.log")"
+echo "Chimewatch end to end: ok"
