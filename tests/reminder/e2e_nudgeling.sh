@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The real Nudgeling on a real Zuduza.mdb under a virtual X screen, its message windows answered the
+# way a person would: Return on each window titled "I remembered". Then a folder without the list.
+set -euo pipefail
+
+if [ -z "${E2E_UNDER_XVFB:-}" ]; then
+    exec xvfb-run -a env E2E_UNDER_XVFB=1 bash "$0" "$@"
+fi
+unset QT_QPA_PLATFORM # a real X11 window, not the offscreen plugin
+nudgeling="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Nudgeling"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Answers every window titled $1 with Return while the program $2 runs; prints how many it answered.
+answer_windows() {
+    local title="$1" pid="$2" answered=0 deadline=$((SECONDS + 60)) window
+    while kill -0 "$pid" 2>/dev/null; do
+        ((SECONDS < deadline)) || { kill "$pid"; fail "still running after 60 s ($answered answered)"; }
+        window="$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)"
+        if [ -n "$window" ]; then
+            xdotool windowfocus --sync "$window" 2>/dev/null || true
+            xdotool key --clearmodifiers Return 2>/dev/null || true
+            # Wait until this window is gone, so that the next one found is the next message.
+            while kill -0 "$pid" 2>/dev/null && xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null \
+                | grep -qx "$window"; do
+                ((SECONDS < deadline)) || { kill "$pid"; fail "window $window did not close"; }
+                sleep 0.1
+            done
+            answered=$((answered + 1))
+        fi
+        sleep 0.1
+    done
+    echo "$answered"
+}
+
+# --- Two occasions due today (one on the day, one 3 days ahead) and one not due --------------------
+python3 - "$work/Zuduza.mdb" <<'PY'
+import datetime, sqlite3, sys
+months = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+today = datetime.date.today()
+def row(name, occasion, ahead, remind):
+    d = today + datetime.timedelta(days=ahead)
+    return (name, occasion, months[d.month - 1], str(d.day), "1990", str(remind))
+db = sqlite3.connect(sys.argv[1])
+db.executescript('CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);'
+                 'CREATE INDEX Name ON Calender (Name);')
+db.executemany("INSERT INTO Calender VALUES (?, ?, ?, ?, ?, ?)",
+               [row("Ann", "Birthday", 0, 0), row("Dora", "Birthday", 20, 5), row("Ben", "Wedding", 3, 7)])
+db.commit()
+db.close()
+PY
+before="$(sha256sum "$work/Zuduza.mdb")"
+
+(cd "$work" && exec "$nudgeling") 2>"$work/stderr.txt" &
+pid=$!
+answered="$(answer_windows "I remembered" "$pid")"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "Nudgeling ended with status $status: $(cat "$work/stderr.txt")"
+[ "$answered" -eq 2 ] || fail "expected 2 reminders, answered $answered"
+[ "$(sha256sum "$work/Zuduza.mdb")" = "$before" ] || fail "Nudgeling changed Zuduza.mdb"
+echo "reminders: $answered answered, status 0, file unchanged"
+
+# --- No Zuduza.mdb: a critical window titled "Brightdate", stderr, a failure status, nothing created -
+mkdir "$work/empty"
+(cd "$work/empty" && exec "$nudgeling") 2>"$work/stderr.txt" &
+pid=$!
+answered="$(answer_windows "Brightdate" "$pid")"
+status=0
+wait "$pid" || status=$?
+[ "$status" -ne 0 ] || fail "a missing list must end with a failure status"
+[ "$answered" -eq 1 ] || fail "expected 1 failure window, answered $answered"
+grep -q "Zuduza.mdb does not exist" "$work/stderr.txt" || fail "stderr: $(cat "$work/stderr.txt")"
+[ ! -e "$work/empty/Zuduza.mdb" ] || fail "Nudgeling created Zuduza.mdb"
+echo "missing list: failure window, status $status, nothing created"

@@ -1,0 +1,230 @@
+#include "fakeclock.h"
+#include "fakedialogs.h"
+#include "nudgeling.h"
+#include "occasionfixture.h"
+#include "occasionpaths.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(BadFile)
+
+class TestNudgeling : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void remindsWhenDue_data();
+    void remindsWhenDue();
+    void readsTheReminderWindow_data();
+    void readsTheReminderWindow();
+    void dueRowsOneAfterTheOtherInTableOrder();
+    void takesTodayAfreshForEachRow();
+    void emptyTable();
+    void badFile_data();
+    void badFile();
+
+private:
+    QString listPath() const { return m_dir->filePath(OccasionPaths::kFileName); }
+    Nudgeling::Result runPass();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+    FakeClock m_clock;
+    std::unique_ptr<FakeDialogs> m_dialogs;
+};
+
+void TestNudgeling::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_clock.set(QDateTime(QDate(2025, 3, 6), QTime(8, 30)));
+    m_dialogs = std::make_unique<FakeDialogs>();
+}
+
+void TestNudgeling::cleanup()
+{
+    QCOMPARE(m_dialogs->unusedAnswers(), 0);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+Nudgeling::Result TestNudgeling::runPass()
+{
+    Nudgeling window(m_clock, *m_dialogs);
+    const auto result = window.load();
+    [&] { QVERIFY(!window.isVisible()); }();
+    return result;
+}
+
+void TestNudgeling::remindsWhenDue_data()
+{
+    QTest::addColumn<OccasionRecord>("row");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("message"); // empty: none
+
+    const QDate mar6(2025, 3, 6);
+    QTest::newRow("window 10, 8 days ahead") << occasion() << mar6 << "Ann's 55 Birthday in 8 Days";
+    QTest::newRow("window 10, 11 days ahead") << occasion() << QDate(2025, 3, 3) << "";
+    QTest::newRow("window 0, on the day")
+        << occasion("Ann", "Birthday", "Mar", "14", "1970", "0") << QDate(2025, 3, 14) << "Ann's Birthday is Today!";
+    QTest::newRow("window 0, the day before")
+        << occasion("Ann", "Birthday", "Mar", "14", "1970", "0") << QDate(2025, 3, 13) << "";
+    QTest::newRow("window 30, yesterday")
+        << occasion("Ann", "Birthday", "Mar", "14", "1970", "30") << QDate(2025, 3, 15) << "";
+    QTest::newRow("negative window, on the day")
+        << occasion("Ann", "Birthday", "Mar", "14", "1970", "-1") << QDate(2025, 3, 14) << "";
+    QTest::newRow("window 365: every run") << occasion("Ann", "Birthday", "Mar", "14", "1970", "365")
+                                           << QDate(2025, 3, 20) << "Ann's 56 Birthday in 359 Days";
+    QTest::newRow("unreadable window counts 0: on the day")
+        << occasion("Ann", "Birthday", "Mar", "14", "1970", "ten") << QDate(2025, 3, 14) << "Ann's Birthday is Today!";
+    QTest::newRow("unreadable window counts 0: before")
+        << occasion("Ann", "Birthday", "Mar", "14", "1970", "") << mar6 << "";
+    QTest::newRow("window beyond 16 bits counts 0")
+        << occasion("Ann", "Birthday", "Mar", "14", "1970", "40000") << mar6 << "";
+    QTest::newRow("no real date: nothing")
+        << occasion("Ann", "Birthday", "Apr", "31", "1970", "30") << QDate(2025, 4, 20) << "";
+    QTest::newRow("misspelt month: nothing") << occasion("Ann", "Birthday", "Marc", "14", "1970", "365") << mar6 << "";
+    QTest::newRow("Feb 29 on Feb 28 of a common year")
+        << occasion("Ann", "Birthday", "Feb", "29", "1980", "0") << QDate(2025, 2, 28) << "Ann's Birthday is Today!";
+}
+
+void TestNudgeling::remindsWhenDue()
+{
+    QFETCH(OccasionRecord, row);
+    QFETCH(QDate, today);
+    QFETCH(QString, message);
+    writeOccasionList(listPath(), { row });
+    m_clock.setToday(today);
+    if (!message.isEmpty())
+        m_dialogs->answerMessage(MessageAnswer::Ok);
+
+    QCOMPARE(runPass(), Nudgeling::Result::Finished);
+
+    QCOMPARE(m_dialogs->messages.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        const MessageRequest& shown = m_dialogs->messages.first();
+        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.title, "I remembered");
+        QCOMPARE(shown.buttons, MessageButtons::Ok);
+        QCOMPARE(shown.icon, MessageIcon::None);
+    }
+}
+
+void TestNudgeling::readsTheReminderWindow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // -99999: unreadable
+
+    QTest::newRow("whole") << "10" << 10;
+    QTest::newRow("blanks around") << " 7 " << 7;
+    QTest::newRow("half to even, down") << "10.5" << 10;
+    QTest::newRow("half to even, up") << "11.5" << 12;
+    QTest::newRow("negative half") << "-2.5" << -2;
+    QTest::newRow("exponent") << "1e2" << 100;
+    QTest::newRow("largest") << "32767" << 32767;
+    QTest::newRow("smallest") << "-32768" << -32768;
+    QTest::newRow("rounds past the largest") << "32767.5" << -99999;
+    QTest::newRow("empty") << "" << -99999;
+    QTest::newRow("words") << "ten" << -99999;
+    QTest::newRow("not a number") << "nan" << -99999;
+}
+
+void TestNudgeling::readsTheReminderWindow()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    const auto read = readRemindIn(text);
+    QCOMPARE(read.has_value(), expected != -99999);
+    if (read)
+        QCOMPARE(int(*read), expected);
+}
+
+void TestNudgeling::dueRowsOneAfterTheOtherInTableOrder()
+{
+    writeRawOccasionList(listPath(),
+        {
+            { "Ann", "Birthday", "Mar", "6", "1970", "0" },
+            { "Ben", "Birthday", "Mar", "20", "1970", "5" },
+            { QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant() },
+            { QString(100000, 'x'), "عيد ميلاد", "Sep", "31", "1970", "400" },
+            { "Cleo", "Wedding", "Mar", "10", "2001", "7" },
+        });
+    const QByteArray before = fileBytes(listPath());
+    QStringList shownSoFar;
+    m_dialogs->whileMessageShown = [&](const MessageRequest& request) {
+        // The next row is looked at only once this message has been answered.
+        QCOMPARE(m_dialogs->messages.size(), shownSoFar.size() + 1);
+        shownSoFar << request.text;
+    };
+    m_dialogs->answerMessage(MessageAnswer::Ok);
+    m_dialogs->answerMessage(MessageAnswer::Ok);
+
+    QCOMPARE(runPass(), Nudgeling::Result::Finished);
+
+    QCOMPARE(shownSoFar, QStringList({ "Ann's Birthday is Today!", "Cleo's 24 Wedding in 4 Days" }));
+    QCOMPARE(fileBytes(listPath()), before);
+}
+
+void TestNudgeling::takesTodayAfreshForEachRow()
+{
+    writeOccasionList(listPath(),
+        { occasion("Ann", "Birthday", "Mar", "6", "1970", "0"), occasion("Ben", "Birthday", "Mar", "6", "1970", "0") });
+    // The first message stays up past midnight: Ben's day has passed by the time his row is read.
+    m_dialogs->whileMessageShown = [&](const MessageRequest&) { m_clock.advanceDays(1); };
+    m_dialogs->answerMessage(MessageAnswer::Ok);
+    QCOMPARE(runPass(), Nudgeling::Result::Finished);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+}
+
+void TestNudgeling::emptyTable()
+{
+    writeOccasionList(listPath(), {});
+    Connection watcher(listPath());
+    QCOMPARE(runPass(), Nudgeling::Result::Finished);
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QVERIFY2(!watcher.isOpen(), "closing the window closes every database object");
+}
+
+void TestNudgeling::badFile_data()
+{
+    QTest::addColumn<BadFile>("kind");
+    QTest::newRow("missing") << BadFile::Missing;
+    QTest::newRow("empty") << BadFile::Empty;
+    QTest::newRow("random bytes") << BadFile::RandomBytes;
+    QTest::newRow("old Access file") << BadFile::AccessJet;
+    QTest::newRow("no table Calender") << BadFile::NoTable;
+    QTest::newRow("a column missing") << BadFile::MissingColumn;
+    QTest::newRow("a folder") << BadFile::Folder;
+}
+
+void TestNudgeling::badFile()
+{
+    QFETCH(BadFile, kind);
+    makeBadFile(listPath(), kind);
+    const QByteArray before = fileBytes(listPath());
+    m_dialogs->answerMessage(MessageAnswer::Ok);
+
+    QCOMPARE(runPass(), Nudgeling::Result::Failed);
+
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const MessageRequest& shown = m_dialogs->messages.first();
+    QCOMPARE(shown.title, "Brightdate");
+    QCOMPARE(shown.icon, MessageIcon::Critical);
+    QCOMPARE(shown.buttons, MessageButtons::Ok);
+    QVERIFY2(shown.text.contains(listPath()), qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(badFileProblem(kind)), qPrintable(shown.text));
+    QCOMPARE(QFileInfo::exists(listPath()), kind != BadFile::Missing);
+    QCOMPARE(fileBytes(listPath()), before);
+}
+
+QTEST_MAIN(TestNudgeling)
+#include "tst_nudgeling.moc"
