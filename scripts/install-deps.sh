@@ -9,7 +9,7 @@ packages=(
     # run
     libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins fonts-dejavu-core locales xdg-utils
     # tests and benchmarks
-    xvfb xauth xdotool x11-utils dbus python3 python3-dbusmock libglib2.0-bin poppler-utils desktop-file-utils
+    xvfb xauth xdotool x11-utils dbus python3 python3-dbusmock libglib2.0-bin pulseaudio pulseaudio-utils poppler-utils desktop-file-utils
     hyperfine remind time sqlite3
 )
 
