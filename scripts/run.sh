@@ -20,4 +20,4 @@ cd "$build/bin"
 if [ ! -e Zuduza.mdb ]; then
     /usr/bin/python3 "$OLDPWD/scripts/occasion_db.py" demo Zuduza.mdb
 fi
-exec ./Nudgeling
+exec ./Brightdate

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The window's pictures, drawn by the program itself so that it needs no image files. Toolbar
+// buttons prefer the desktop's icon theme and fall back to these.
+namespace CalendarIcons {
+
+QIcon windowIcon(); //!< a calendar page, at 16, 32 and 48 pixels
+QIcon toolbarIcon(const QString& key); //!< "Alarm", "Print", "Backup", "Help"
+
+} // namespace CalendarIcons

@@ -1,0 +1,617 @@
+#include "frmcalendar.h"
+
+#include "autoresizer.h"
+#include "calendaricons.h"
+#include "commands.h"
+#include "nextoccurrence.h"
+#include "occasionpaths.h"
+#include "occasiontablemodel.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <stdexcept>
+
+namespace {
+
+const Twips kClientArea { 0, 0, 6990, 5235 };
+constexpr int kGridColumnWidth = 1500;
+
+// The spinners hold Min, the larger number, at the top. A scroll bar keeps its minimum at the top, so
+// each holds the negated value: its upper arrow lowers the bar's value and so raises ours.
+struct SpinnerRange
+{
+    int top;
+    int bottom;
+    int start;
+};
+constexpr SpinnerRange kMonthRange { 12, 1, 1 };
+constexpr SpinnerRange kDayRange { 31, 1, 1 };
+constexpr SpinnerRange kYearRange { 2999, 1900, 1900 };
+constexpr SpinnerRange kZuduzaInRange { 30, 0, 0 };
+
+void setUpSpinner(QScrollBar* spinner, const SpinnerRange& range)
+{
+    spinner->setOrientation(Qt::Vertical);
+    spinner->setRange(-range.top, -range.bottom);
+    spinner->setSingleStep(1);
+    spinner->setPageStep(1);
+    spinner->setValue(-range.start);
+    spinner->setFocusPolicy(Qt::ClickFocus); // no stop for the Tab key
+}
+
+QString reasonOf(const std::exception& error)
+{
+    if (const auto* store = dynamic_cast<const StoreError*>(&error))
+        return store->description();
+    return QString::fromLocal8Bit(error.what());
+}
+
+} // namespace
+
+frmCalendar::frmCalendar(Services& services, AlarmWindowFactory makeAlarmWindow, QWidget* parent)
+    : QMainWindow(parent)
+    , m_services(services)
+    , m_makeAlarmWindow(std::move(makeAlarmWindow))
+    , m_data1(OpenMode::ReadWrite)
+{
+    setObjectName(QStringLiteral("frmCalendar"));
+    setWindowTitle(QStringLiteral("Brightdate"));
+    setWindowIcon(CalendarIcons::windowIcon());
+
+    buildControls();
+    buildMenus();
+    bindRecordSource();
+    wireEvents();
+
+    // Load: the path takes effect when the record source opens; the window is centred at its
+    // designed size, and from then on the resizer keeps the controls in proportion.
+    m_data1.setDatabaseName(OccasionPaths::currentDirectoryPath());
+    const QSize client = twipsToRect(kClientArea).size();
+    m_client->resize(client);
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    m_resizer = new AutoResizer(m_client);
+    centreOnScreen(this);
+}
+
+frmCalendar::~frmCalendar()
+{
+    // A window destroyed without being closed still ends its use of the database.
+    closingSteps();
+}
+
+void frmCalendar::buildControls()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+
+    buildToolbar();
+
+    MSFlexGrid1 = makeControl<QTableView>(m_client, "MSFlexGrid1", Twips { 120, 480, 6735, 2655 });
+    MSFlexGrid1->verticalHeader()->hide(); // no fixed column
+    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    MSFlexGrid1->setTabKeyNavigation(false); // Tab leaves the grid for Text1
+    MSFlexGrid1->setWordWrap(false);
+
+    Frame1 = makeControl<QGroupBox>(m_client, "Frame1", Twips { 120, 3120, 6735, 1815 });
+    Frame1->setTitle(QStringLiteral("Edit"));
+
+    auto label = [this](const char* name, const QString& caption, const Twips& at) {
+        auto* control = makeControl<QLabel>(Frame1, name, at);
+        control->setText(caption);
+        return control;
+    };
+    auto field = [this](const char* name, const QString& text, const Twips& at) {
+        auto* control = makeControl<QLineEdit>(Frame1, name, at);
+        control->setText(text);
+        return control;
+    };
+    auto spinner = [this](const char* name, const SpinnerRange& range, const Twips& at) {
+        auto* control = makeControl<QScrollBar>(Frame1, name, at);
+        setUpSpinner(control, range);
+        return control;
+    };
+    auto button = [this](const char* name, const QString& caption, const Twips& at) {
+        auto* control = makeControl<QPushButton>(Frame1, name, at);
+        control->setText(caption);
+        control->setAutoDefault(false);
+        return control;
+    };
+
+    const QString blank = QStringLiteral(" ");
+    Name = label("Name", QStringLiteral("Name"), Twips { 480, 240, 495, 255 });
+    Text1 = field("Text1", blank, Twips { 1320, 240, 3375, 285 });
+    Label1 = label("Label1", QStringLiteral("Occasion"), Twips { 480, 600, 735, 255 });
+    Text2 = field("Text2", blank, Twips { 1320, 600, 3375, 285 });
+    Label2 = label("Label2", QStringLiteral("Date"), Twips { 480, 960, 495, 255 });
+    txtMonth = field("txtMonth", QStringLiteral("Jan"), Twips { 1320, 960, 615, 285 });
+    VScroll2 = spinner("VScroll2", kMonthRange, Twips { 1800, 960, 255, 285 });
+    TxtDay = field("TxtDay", QStringLiteral("1"), Twips { 2160, 960, 495, 285 });
+    VScroll3 = spinner("VScroll3", kDayRange, Twips { 2520, 960, 255, 285 });
+    txtYear = field("txtYear", QStringLiteral("2000"), Twips { 2880, 960, 735, 285 });
+    VScroll4 = spinner("VScroll4", kYearRange, Twips { 3360, 960, 255, 285 });
+    Label3 = label("Label3", QStringLiteral("Zuduza in"), Twips { 480, 1320, 735, 255 });
+    Text3 = field("Text3", blank, Twips { 1320, 1320, 495, 285 });
+    VScroll1 = spinner("VScroll1", kZuduzaInRange, Twips { 1800, 1320, 255, 285 });
+    Label4 = label("Label4", QStringLiteral("Days"), Twips { 2040, 1320, 495, 255 });
+    cmdAdd2 = button("cmdAdd2", QStringLiteral("Add"), Twips { 5160, 240, 1095, 255 });
+    cmdDelete = button("cmdDelete", QStringLiteral("Delete"), Twips { 5160, 600, 1095, 255 });
+    cmdDays = button("cmdDays", QStringLiteral("# of Days"), Twips { 5160, 960, 1095, 255 });
+    cmdSave = button("cmdSave", QStringLiteral("Refresh"), Twips { 5160, 1320, 1095, 255 });
+
+    // The spinners overlap the right end of their fields, as designed: keep them on top.
+    for (QScrollBar* s : { VScroll2, VScroll3, VScroll4, VScroll1 })
+        s->raise();
+
+    const QList<QWidget*> tabOrder { MSFlexGrid1, Text1, Text2, txtMonth, TxtDay, txtYear,
+                                     Text3,       cmdAdd2, cmdDelete, cmdDays, cmdSave };
+    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i), tabOrder.at(i + 1));
+}
+
+void frmCalendar::buildToolbar()
+{
+    Toolbar1 = makeControl<QToolBar>(m_client, "Toolbar1", Twips { 0, 0, 6990, 420 });
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(16, 16));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const char* key : { "Alarm", "Print", "Backup", "Help" }) {
+        const QString word = QString::fromLatin1(key);
+        QAction* action = Toolbar1->addAction(CalendarIcons::toolbarIcon(word), word);
+        action->setToolTip(word);
+        action->setData(word);
+        QWidget* button = Toolbar1->widgetForAction(action);
+        button->setObjectName(QStringLiteral("Toolbar1_") + word);
+        button->setProperty("key", word);
+    }
+}
+
+void frmCalendar::buildMenus()
+{
+    auto entry = [](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
+
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuAlarm = entry(mnuFile, "mnuAlarm", QStringLiteral("&Alarm"));
+    separator(mnuFile, "mnuSep1");
+    mnuPrint = entry(mnuFile, "mnuPrint", QStringLiteral("&Print"));
+    separator(mnuFile, "mnuSep2");
+    mnuExit = entry(mnuFile, "mnuExit", QStringLiteral("&Exit"));
+
+    QMenu* mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuBackup = entry(mnuOptions, "mnuBackup", QStringLiteral("&Backup"));
+    separator(mnuOptions, "mnuSepe");
+    mnuStart = entry(mnuOptions, "mnuStart", QStringLiteral("A&dd Nudgeling to StartUp"));
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuContents = entry(mnuHelp, "mnuContents", QStringLiteral("&Contents"));
+}
+
+void frmCalendar::bindRecordSource()
+{
+    m_model = new OccasionTableModel(m_data1, this);
+    m_model->setObjectName(QStringLiteral("MSFlexGrid1Model"));
+    MSFlexGrid1->setModel(m_model);
+}
+
+void frmCalendar::wireEvents()
+{
+    connect(Toolbar1, &QToolBar::actionTriggered, this, &frmCalendar::Toolbar1ActionTriggered);
+    // A double-click anywhere in the grid uses its current cell, also where no row lies.
+    MSFlexGrid1->viewport()->installEventFilter(this);
+    connect(cmdAdd2, &QPushButton::clicked, this, &frmCalendar::cmdAdd2Clicked);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmCalendar::cmdDeleteClicked);
+    connect(cmdDays, &QPushButton::clicked, this, &frmCalendar::cmdDaysClicked);
+    connect(cmdSave, &QPushButton::clicked, this, &frmCalendar::cmdSaveClicked);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &frmCalendar::VScroll1Changed);
+    connect(VScroll2, &QScrollBar::valueChanged, this, &frmCalendar::VScroll2Changed);
+    connect(VScroll3, &QScrollBar::valueChanged, this, &frmCalendar::VScroll3Changed);
+    connect(VScroll4, &QScrollBar::valueChanged, this, &frmCalendar::VScroll4Changed);
+    for (OccasionColumn column : kOccasionColumns) {
+        // Only what the user types becomes an edit: filling the fields from a row does not.
+        connect(boundField(column), &QLineEdit::textEdited, this,
+                [this, column](const QString& text) { boundFieldEdited(column, text); });
+    }
+    connect(mnuAlarm, &QAction::triggered, this, &frmCalendar::mnuAlarmTriggered);
+    connect(mnuPrint, &QAction::triggered, this, &frmCalendar::mnuPrintTriggered);
+    connect(mnuExit, &QAction::triggered, this, &frmCalendar::mnuExitTriggered);
+    connect(mnuBackup, &QAction::triggered, this, &frmCalendar::mnuBackupTriggered);
+    connect(mnuStart, &QAction::triggered, this, &frmCalendar::mnuStartTriggered);
+    connect(mnuContents, &QAction::triggered, this, &frmCalendar::mnuContentsTriggered);
+    connect(&m_data1, &RecordSource::currentRowChanged, this, &frmCalendar::Data1CurrentRowChanged);
+    connect(&m_data1, &RecordSource::reopened, this, &frmCalendar::Data1Reopened);
+}
+
+QLineEdit* frmCalendar::boundField(OccasionColumn column) const
+{
+    switch (column) {
+    case OccasionColumn::Name:
+        return Text1;
+    case OccasionColumn::Occasion:
+        return Text2;
+    case OccasionColumn::Month:
+        return txtMonth;
+    case OccasionColumn::Day:
+        return TxtDay;
+    case OccasionColumn::Year:
+        return txtYear;
+    case OccasionColumn::ZuduzaIn:
+        break;
+    }
+    return Text3;
+}
+
+// ---- Opening and the bound fields -------------------------------------------------------------
+
+void frmCalendar::openRecordSource()
+{
+    const QString path = m_data1.DatabaseName();
+    if (!QFileInfo::exists(path)) {
+        const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+        MessageRequest offer;
+        offer.text = QStringLiteral("There is no occasion list (%1) in the folder %2.\n\n"
+                                    "Create an empty occasion list there?")
+                         .arg(OccasionPaths::kFileName, folder);
+        offer.buttons = MessageButtons::OkCancel;
+        offer.icon = MessageIcon::Question;
+        if (m_services.dialogs.message(offer) != MessageAnswer::Ok)
+            return; // the window stays with an empty grid
+        try {
+            createOccasionList(path);
+        } catch (const std::exception& error) {
+            reportFailure(QStringLiteral("The occasion list could not be created."), error);
+            return;
+        }
+    }
+    try {
+        m_data1.Refresh();
+    } catch (const std::exception& error) {
+        reportFailure(QStringLiteral("The occasion list could not be opened."), error);
+    }
+}
+
+void frmCalendar::Data1CurrentRowChanged()
+{
+    showBoundFields();
+}
+
+void frmCalendar::showBoundFields()
+{
+    OccasionRecord record;
+    try {
+        if (m_data1.hasCurrentRow())
+            record = m_data1.record();
+    } catch (const std::exception&) {
+        // A row that cannot be read (just deleted) shows as empty fields.
+    }
+    for (OccasionColumn column : kOccasionColumns)
+        boundField(column)->setText(record.text(column));
+}
+
+void frmCalendar::boundFieldEdited(OccasionColumn column, const QString& text)
+{
+    try {
+        m_data1.setField(column, text);
+    } catch (const std::exception& error) {
+        reportFailure(QStringLiteral("The change could not be made."), error);
+        if (m_data1.isOpen())
+            showBoundFields(); // show what the row really holds
+    }
+}
+
+void frmCalendar::spinnerWrites(OccasionColumn column, const QString& text)
+{
+    boundField(column)->setText(text);
+    boundFieldEdited(column, text);
+}
+
+void frmCalendar::writePendingEdit()
+{
+    if (m_data1.isOpen() && m_data1.hasPendingEdit())
+        m_data1.Update();
+}
+
+void frmCalendar::reopenIfClosed()
+{
+    if (!m_data1.isOpen())
+        m_data1.Refresh();
+}
+
+// ---- The grid ---------------------------------------------------------------------------------
+
+void frmCalendar::Data1Reopened()
+{
+    refillGrid();
+}
+
+void frmCalendar::refillGrid()
+{
+    try {
+        m_model->refill();
+    } catch (const std::exception& error) {
+        reportFailure(QStringLiteral("The occasion list could not be read."), error);
+    }
+    setGridColumnWidths();
+}
+
+void frmCalendar::setGridColumnWidths()
+{
+    const int width = twipsToPixels(kGridColumnWidth);
+    for (int column : { 0, 1 })
+        if (column < m_model->columnCount())
+            MSFlexGrid1->setColumnWidth(column, width);
+}
+
+bool frmCalendar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == MSFlexGrid1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        // The press before this double-click has already made the clicked cell current.
+        MSFlexGrid1DblClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmCalendar::MSFlexGrid1DblClick()
+{
+    const QString text = MSFlexGrid1->currentIndex().data().toString();
+    try {
+        reopenIfClosed();
+        writePendingEdit();
+        m_data1.setIndex(QStringLiteral("Name"));
+        m_data1.Seek(QStringLiteral("="), text);
+        if (m_data1.NoMatch())
+            m_data1.MoveFirst(); // now the first in the order of names
+    } catch (const std::exception& error) {
+        reportFailure(QStringLiteral("The occasion could not be found."), error);
+    }
+}
+
+// ---- The buttons of the frame "Edit" -----------------------------------------------------------
+
+void frmCalendar::cmdAdd2Clicked()
+{
+    try {
+        m_data1.Refresh();
+        m_data1.AddNew();
+        Text1->setFocus();
+    } catch (const std::exception& error) {
+        reportFailure(QStringLiteral("A new occasion could not be begun."), error);
+    }
+}
+
+void frmCalendar::cmdDeleteClicked()
+{
+    try {
+        reopenIfClosed();
+        if (m_data1.hasCurrentRow()) {
+            MessageRequest question;
+            question.text = QStringLiteral("Are you sure you want to delete ") + Text1->text();
+            question.title = QStringLiteral("Delete");
+            question.buttons = MessageButtons::OkCancel;
+            question.icon = MessageIcon::Critical;
+            question.cancelIsDefault = true;
+            if (m_services.dialogs.message(question) != MessageAnswer::Ok)
+                return;
+        }
+        // With no current row the store refuses, and its reason is what the user sees.
+        m_data1.Delete();
+        m_data1.MoveNext();
+        m_data1.Refresh();
+    } catch (const std::exception& error) {
+        reportFailure(QStringLiteral("The occasion could not be deleted."), error);
+    }
+}
+
+void frmCalendar::cmdDaysClicked()
+{
+    MessageRequest message;
+    try {
+        OccurrenceTexts texts;
+        const std::optional<NextOccurrence> next = ComputeNextOccurrence(txtMonth->text(), TxtDay->text(),
+                                                                         txtYear->text(), m_services.clock.today(), &texts);
+        m_Text8 = texts.currentYear;
+        m_Text4 = texts.occasionDate;
+        m_txtModified = texts.thisYearsDate;
+        if (!next)
+            throw std::invalid_argument("not a date");
+        m_Text5 = QString::number(next->ordinal);
+        m_Text10 = QString::number(next->daysUntil);
+        OccasionRecord shown;
+        shown.name = Text1->text();
+        shown.occasion = Text2->text();
+        message.text = inDaysSentence(shown, *next);
+    } catch (const std::exception&) {
+        message.text = QStringLiteral("The Date you entered is invalid!");
+        message.icon = MessageIcon::Critical;
+    }
+    m_services.dialogs.message(message);
+}
+
+void frmCalendar::cmdSaveClicked()
+{
+    try {
+        m_data1.Refresh();
+    } catch (const std::exception& error) {
+        reportFailure(QStringLiteral("The occasion list could not be refreshed."), error);
+    }
+}
+
+// ---- The spinners -----------------------------------------------------------------------------
+
+void frmCalendar::VScroll1Changed(int value)
+{
+    spinnerWrites(OccasionColumn::ZuduzaIn, QString::number(-value));
+}
+
+void frmCalendar::VScroll2Changed(int value)
+{
+    spinnerWrites(OccasionColumn::Month, QLocale::c().monthName(-value, QLocale::ShortFormat));
+}
+
+void frmCalendar::VScroll3Changed(int value)
+{
+    spinnerWrites(OccasionColumn::Day, QString::number(-value));
+}
+
+void frmCalendar::VScroll4Changed(int value)
+{
+    spinnerWrites(OccasionColumn::Year, QString::number(-value));
+}
+
+// ---- Menus and toolbar ------------------------------------------------------------------------
+
+void frmCalendar::showAlarmWindow()
+{
+    if (m_alarmWindow) {
+        m_alarmWindow->showNormal();
+        m_alarmWindow->raise();
+        m_alarmWindow->activateWindow();
+        return;
+    }
+    if (!m_makeAlarmWindow)
+        return;
+    QWidget* window = m_makeAlarmWindow();
+    // A window of its own: it outlives this one, and Brightdate ends when the last has closed.
+    window->setParent(nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_alarmWindow = window;
+    window->show();
+}
+
+void frmCalendar::runPrint()
+{
+    printOccasionList(this, m_services);
+}
+
+void frmCalendar::runBackup()
+{
+    // What was typed goes into the file before it is copied.
+    writePendingEdit();
+    backupOccasionList(m_data1, m_services);
+}
+
+void frmCalendar::runHelp()
+{
+    showHelpContents(this, m_services);
+}
+
+void frmCalendar::Toolbar1ActionTriggered(QAction* action)
+{
+    Toolbar1ButtonClick(action->data().toString());
+}
+
+void frmCalendar::Toolbar1ButtonClick(const QString& key)
+{
+    // A command that fails here ends at the failing step, silently.
+    try {
+        if (key == QLatin1String("Print"))
+            runPrint();
+        else if (key == QLatin1String("Alarm"))
+            showAlarmWindow();
+        else if (key == QLatin1String("Help"))
+            runHelp();
+        else if (key == QLatin1String("Backup"))
+            runBackup();
+    } catch (...) {
+    }
+}
+
+void frmCalendar::runFromMenu(const QString& failure, const std::function<void()>& command)
+{
+    // From a menu, a failure the command does not report itself is reported here with its reason.
+    try {
+        command();
+    } catch (const std::exception& error) {
+        reportFailure(failure, error);
+    }
+}
+
+void frmCalendar::mnuAlarmTriggered()
+{
+    runFromMenu(QStringLiteral("The alarm clock could not be shown."), [this] { showAlarmWindow(); });
+}
+
+void frmCalendar::mnuPrintTriggered()
+{
+    runFromMenu(QStringLiteral("The occasion list could not be printed."), [this] { runPrint(); });
+}
+
+void frmCalendar::mnuExitTriggered()
+{
+    close();
+}
+
+void frmCalendar::mnuBackupTriggered()
+{
+    runFromMenu(QStringLiteral("The backup could not be made."), [this] { runBackup(); });
+}
+
+void frmCalendar::mnuStartTriggered()
+{
+    runFromMenu(QStringLiteral("Nudgeling could not be added to the startup programs."),
+                [this] { addNudgelingToStartup(m_services); });
+}
+
+void frmCalendar::mnuContentsTriggered()
+{
+    runFromMenu(QStringLiteral("The help could not be shown."), [this] { runHelp(); });
+}
+
+// ---- Closing ----------------------------------------------------------------------------------
+
+void frmCalendar::closeEvent(QCloseEvent* event)
+{
+    closingSteps();
+    event->accept();
+}
+
+void frmCalendar::closingSteps()
+{
+    if (m_closed)
+        return; // "&Exit" closes the window, whose close runs these steps: once is enough
+    m_closed = true;
+    try {
+        writePendingEdit(); // nothing typed is lost
+    } catch (const std::exception& error) {
+        reportFailure(QStringLiteral("The last change could not be saved."), error);
+    }
+    try {
+        CloseAllDatabaseObjects();
+    } catch (...) {
+        // Closing what is open cannot be helped further; the window closes all the same.
+    }
+}
+
+void frmCalendar::reportFailure(const QString& what, const std::exception& error)
+{
+    MessageRequest message;
+    message.text = what + QStringLiteral("\n\n") + reasonOf(error);
+    message.icon = MessageIcon::Critical;
+    m_services.dialogs.message(message);
+}

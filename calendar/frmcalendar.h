@@ -1,0 +1,148 @@
+#pragma once
+
+#include "occasionrecord.h"
+#include "occasionstore.h"
+#include "services.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <exception>
+#include <functional>
+
+class AutoResizer;
+class OccasionTableModel;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTableView;
+class QToolBar;
+
+// Makes the alarm window that the calendar shows beside itself. The program binds the real one, so
+// the calendar library does not link the alarm library. The window it makes may outlive the calendar.
+using AlarmWindowFactory = std::function<QWidget*()>;
+
+// Brightdate's main window: the occasion list in a grid, one occasion in the frame "Edit", and the
+// program's commands in its menus and toolbar.
+class frmCalendar final : public QMainWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmCalendar)
+
+public:
+    frmCalendar(Services& services, AlarmWindowFactory makeAlarmWindow, QWidget* parent = nullptr);
+    ~frmCalendar() override;
+
+    // Opens the table once the window has loaded: the first row becomes current and the grid fills.
+    // When Zuduza.mdb is missing, offers to create an empty list in the current directory.
+    void openRecordSource();
+
+    RecordSource& Data1() { return m_data1; }
+    QWidget* alarmWindow() const { return m_alarmWindow; }
+
+    // The scratch texts of "# of Days".
+    const QString& Text4() const { return m_Text4; }
+    const QString& Text5() const { return m_Text5; }
+    const QString& Text8() const { return m_Text8; }
+    const QString& txtModified() const { return m_txtModified; }
+    const QString& Text10() const { return m_Text10; }
+
+    // Menu and toolbar commands, public so that tests and the toolbar dispatch share them.
+    void showAlarmWindow();
+    void Toolbar1ButtonClick(const QString& key);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void buildToolbar();
+    void bindRecordSource();
+    void wireEvents();
+
+    // Event handlers, one per control and event.
+    void Toolbar1ActionTriggered(QAction* action);
+    void MSFlexGrid1DblClick();
+    void cmdAdd2Clicked();
+    void cmdDeleteClicked();
+    void cmdDaysClicked();
+    void cmdSaveClicked();
+    void VScroll1Changed(int value);
+    void VScroll2Changed(int value);
+    void VScroll3Changed(int value);
+    void VScroll4Changed(int value);
+    void mnuAlarmTriggered();
+    void mnuPrintTriggered();
+    void mnuExitTriggered();
+    void mnuBackupTriggered();
+    void mnuStartTriggered();
+    void mnuContentsTriggered();
+    void Data1CurrentRowChanged();
+    void Data1Reopened();
+
+    void runPrint();
+    void runBackup();
+    void runHelp();
+    void closingSteps();
+    void runFromMenu(const QString& failure, const std::function<void()>& command);
+
+    void showBoundFields();
+    void boundFieldEdited(OccasionColumn column, const QString& text);
+    void spinnerWrites(OccasionColumn column, const QString& text);
+    void writePendingEdit();
+    void reopenIfClosed();
+    void refillGrid();
+    void setGridColumnWidths();
+    void reportFailure(const QString& what, const std::exception& error);
+    QLineEdit* boundField(OccasionColumn column) const;
+
+    Services& m_services;
+    AlarmWindowFactory m_makeAlarmWindow;
+    RecordSource m_data1;
+    OccasionTableModel* m_model = nullptr;
+    QPointer<QWidget> m_alarmWindow;
+    AutoResizer* m_resizer = nullptr;
+    bool m_closed = false;
+
+    QWidget* m_client = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QTableView* MSFlexGrid1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Name = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txtMonth = nullptr;
+    QScrollBar* VScroll2 = nullptr;
+    QLineEdit* TxtDay = nullptr;
+    QScrollBar* VScroll3 = nullptr;
+    QLineEdit* txtYear = nullptr;
+    QScrollBar* VScroll4 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* cmdAdd2 = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdDays = nullptr;
+    QPushButton* cmdSave = nullptr;
+
+    QAction* mnuAlarm = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuBackup = nullptr;
+    QAction* mnuStart = nullptr;
+    QAction* mnuContents = nullptr;
+
+    // Scratch texts of "# of Days": never shown, so plain values.
+    QString m_Text4;
+    QString m_Text5;
+    QString m_Text8;
+    QString m_txtModified;
+    QString m_Text10;
+};

@@ -1,0 +1,95 @@
+#include "occasiontablemodel.h"
+
+#include "occasionstore.h"
+
+OccasionTableModel::OccasionTableModel(RecordSource& source, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_source(source)
+{
+}
+
+void OccasionTableModel::refill()
+{
+    beginResetModel();
+    forget();
+    try {
+        m_columns = m_source.columnNames();
+        RecordSource::Page page = m_source.rowsAfter(0, kPageSize);
+        m_rows = std::move(page.rows);
+        m_lastKey = page.lastKey;
+        m_atEnd = page.atEnd;
+    } catch (...) {
+        forget(); // an empty grid rather than half a list
+        endResetModel();
+        throw;
+    }
+    endResetModel();
+}
+
+void OccasionTableModel::forget()
+{
+    m_columns.clear();
+    m_rows.clear();
+    m_lastKey = 0;
+    m_atEnd = true;
+}
+
+int OccasionTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int OccasionTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant OccasionTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    const QStringList& row = m_rows.at(index.row());
+    return index.column() < row.size() ? row.at(index.column()) : QString();
+}
+
+QVariant OccasionTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_columns.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return m_columns.at(section);
+}
+
+Qt::ItemFlags OccasionTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+bool OccasionTableModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && !m_atEnd;
+}
+
+void OccasionTableModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || m_atEnd)
+        return;
+    RecordSource::Page page;
+    try {
+        page = m_source.rowsAfter(m_lastKey, kPageSize);
+    } catch (const std::exception&) {
+        // The table was closed (a backup) or the file went away: the grid keeps what it shows until
+        // the next Refresh fills it again.
+        m_atEnd = true;
+        return;
+    }
+    m_lastKey = page.lastKey;
+    m_atEnd = page.atEnd;
+    if (page.rows.isEmpty())
+        return;
+    const int first = int(m_rows.size());
+    beginInsertRows(QModelIndex(), first, first + int(page.rows.size()) - 1);
+    m_rows.append(std::move(page.rows));
+    endInsertRows();
+}

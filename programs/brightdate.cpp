@@ -1,0 +1,24 @@
+#include "frmalarm.h"
+#include "frmcalendar.h"
+#include "realservices.h"
+
+#include <QApplication>
+
+// Brightdate: the calendar window, and beside it the alarm window on request. The program ends when
+// its last window has closed, so an open alarm window keeps it running.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brightdate"));
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    RealServices real;
+    Services services = real.services();
+    frmCalendar calendar(services, [&services] { return new frmAlarm(services); });
+    calendar.show();
+    // The record source opens once the window has loaded, so its first paint shows the filled grid.
+    calendar.openRecordSource();
+    const int result = app.exec();
+    delete calendar.alarmWindow(); // still open only when the session ended under it
+    return result;
+}

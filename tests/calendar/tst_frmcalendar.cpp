@@ -1,0 +1,750 @@
+#include "autoresizer.h"
+#include "fakeservices.h"
+#include "frmalarm.h"
+#include "frmcalendar.h"
+#include "occasionfixture.h"
+#include "occasionstore.h"
+#include "occasiontablemodel.h"
+#include "twips.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const QString kList = QStringLiteral("Zuduza.mdb");
+
+// Three rows whose table order differs from the order of names.
+QList<OccasionRecord> threeRows()
+{
+    return { occasion(QStringLiteral("Zed"), QStringLiteral("Wedding Anniversary"), QStringLiteral("Jun"),
+                      QStringLiteral("2"), QStringLiteral("1990"), QStringLiteral("5")),
+             occasion(),
+             occasion(QStringLiteral("Ben"), QStringLiteral("Birthday"), QStringLiteral("Jul"), QStringLiteral("20"),
+                      QStringLiteral("1985"), QStringLiteral("3")) };
+}
+
+} // namespace
+
+class TestFrmCalendar : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_oldDir;
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<Services> m_services;
+    std::unique_ptr<frmCalendar> m_window;
+    bool m_alarmFails = false;
+
+    // Builds and shows the window over the list in the current directory, then opens its record source.
+    frmCalendar* openWindow()
+    {
+        m_window = std::make_unique<frmCalendar>(*m_services, [this]() -> QWidget* {
+            if (m_alarmFails)
+                throw std::runtime_error("no alarm window today");
+            return new frmAlarm(*m_services);
+        });
+        m_window->show();
+        m_window->openRecordSource();
+        return m_window.get();
+    }
+    frmCalendar* openWindow(const QList<OccasionRecord>& rows)
+    {
+        writeOccasionList(kList, rows);
+        return openWindow();
+    }
+
+    template <typename T>
+    T* control(const char* name) const
+    {
+        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QLineEdit* field(const char* name) const { return control<QLineEdit>(name); }
+    QTableView* grid() const { return control<QTableView>("MSFlexGrid1"); }
+    void click(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+    void trigger(const char* menuEntry) { control<QAction>(menuEntry)->trigger(); }
+    FakeDialogs& dialogs() { return m_fakes->dialogs; }
+
+    void doubleClickCell(int row, int column)
+    {
+        QTableView* view = grid();
+        const QPoint at = view->visualRect(view->model()->index(row, column)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // Clicks the upper (raising) or lower arrow of a spinner, where the style draws it.
+    void clickArrow(QScrollBar* spinner, bool upper)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(spinner);
+        option.orientation = Qt::Vertical;
+        option.minimum = spinner->minimum();
+        option.maximum = spinner->maximum();
+        option.sliderPosition = spinner->sliderPosition();
+        option.sliderValue = spinner->value();
+        option.singleStep = spinner->singleStep();
+        option.pageStep = spinner->pageStep();
+        option.subControls = QStyle::SC_All;
+        const QRect arrow = spinner->style()->subControlRect(
+            QStyle::CC_ScrollBar, &option, upper ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, spinner);
+        QVERIFY2(arrow.isValid(), "the style draws no arrow");
+        QTest::mouseClick(spinner, Qt::LeftButton, {}, arrow.center());
+    }
+
+    QStringList gridRow(int row) const
+    {
+        QStringList texts;
+        for (int column = 0; column < grid()->model()->columnCount(); ++column)
+            texts << grid()->model()->index(row, column).data().toString();
+        return texts;
+    }
+    QStringList fieldTexts() const
+    {
+        QStringList texts;
+        for (const char* name : { "Text1", "Text2", "txtMonth", "TxtDay", "txtYear", "Text3" })
+            texts << field(name)->text();
+        return texts;
+    }
+    const MessageRequest& lastMessage() { return dialogs().messages.constLast(); }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_oldDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        m_fakes = std::make_unique<FakeServices>();
+        m_services = std::make_unique<Services>(m_fakes->services());
+        m_alarmFails = false;
+    }
+
+    void cleanup()
+    {
+        if (m_window)
+            delete m_window->alarmWindow();
+        m_window.reset();
+        QCOMPARE(dialogs().unusedAnswers(), 0);
+        m_services.reset();
+        m_fakes.reset();
+        QDir::setCurrent(m_oldDir);
+        m_dir.reset();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void layoutTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("parentName");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("twips");
+        auto row = [](const char* name, const char* kind, const char* parent, const char* caption, QRect twips) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << QString::fromLatin1(parent)
+                                << QString::fromLatin1(caption) << twips;
+        };
+        row("Toolbar1", "QToolBar", "client", "", { 0, 0, 6990, 420 });
+        row("MSFlexGrid1", "QTableView", "client", "", { 120, 480, 6735, 2655 });
+        row("Frame1", "QGroupBox", "client", "Edit", { 120, 3120, 6735, 1815 });
+        row("Name", "QLabel", "Frame1", "Name", { 480, 240, 495, 255 });
+        row("Text1", "QLineEdit", "Frame1", " ", { 1320, 240, 3375, 285 });
+        row("Label1", "QLabel", "Frame1", "Occasion", { 480, 600, 735, 255 });
+        row("Text2", "QLineEdit", "Frame1", " ", { 1320, 600, 3375, 285 });
+        row("Label2", "QLabel", "Frame1", "Date", { 480, 960, 495, 255 });
+        row("txtMonth", "QLineEdit", "Frame1", "Jan", { 1320, 960, 615, 285 });
+        row("VScroll2", "QScrollBar", "Frame1", "", { 1800, 960, 255, 285 });
+        row("TxtDay", "QLineEdit", "Frame1", "1", { 2160, 960, 495, 285 });
+        row("VScroll3", "QScrollBar", "Frame1", "", { 2520, 960, 255, 285 });
+        row("txtYear", "QLineEdit", "Frame1", "2000", { 2880, 960, 735, 285 });
+        row("VScroll4", "QScrollBar", "Frame1", "", { 3360, 960, 255, 285 });
+        row("Label3", "QLabel", "Frame1", "Zuduza in", { 480, 1320, 735, 255 });
+        row("Text3", "QLineEdit", "Frame1", " ", { 1320, 1320, 495, 285 });
+        row("VScroll1", "QScrollBar", "Frame1", "", { 1800, 1320, 255, 285 });
+        row("Label4", "QLabel", "Frame1", "Days", { 2040, 1320, 495, 255 });
+        row("cmdAdd2", "QPushButton", "Frame1", "Add", { 5160, 240, 1095, 255 });
+        row("cmdDelete", "QPushButton", "Frame1", "Delete", { 5160, 600, 1095, 255 });
+        row("cmdDays", "QPushButton", "Frame1", "# of Days", { 5160, 960, 1095, 255 });
+        row("cmdSave", "QPushButton", "Frame1", "Refresh", { 5160, 1320, 1095, 255 });
+    }
+    void layoutTable()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, parentName);
+        QFETCH(QString, caption);
+        QFETCH(QRect, twips);
+        // No list yet: the designed texts stay, and declining the offer leaves the window as designed.
+        dialogs().answerMessage(MessageAnswer::Cancel);
+        openWindow();
+        auto* widget = m_window->findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QVERIFY(widget->inherits(qPrintable(kind)));
+        QCOMPARE(widget->parentWidget()->objectName(), parentName);
+        QCOMPARE(widget->geometry(), twipsToRect(Twips { twips.x(), twips.y(), twips.width(), twips.height() }));
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            QCOMPARE(label->text(), caption);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            QCOMPARE(edit->text(), caption);
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            QCOMPARE(button->text(), caption);
+        if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            QCOMPARE(frame->title(), caption);
+    }
+
+    void windowMenusAndToolbar()
+    {
+        dialogs().answerMessage(MessageAnswer::Cancel);
+        openWindow();
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Brightdate"));
+        QVERIFY(!m_window->windowIcon().isNull());
+        QCOMPARE(m_window->centralWidget()->size(), twipsToRect(Twips { 0, 0, 6990, 5235 }).size());
+        QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+        // Menus: each entry's objectName and caption, separators included, in order.
+        QStringList menus;
+        for (QAction* menuAction : m_window->menuBar()->actions()) {
+            QMenu* menu = menuAction->menu();
+            QStringList entries;
+            for (QAction* entry : menu->actions())
+                entries << entry->objectName() + QLatin1Char('=') + (entry->isSeparator() ? "-" : entry->text());
+            menus << menu->objectName() + QLatin1Char(' ') + menu->title() + QLatin1String(": ")
+                    + entries.join(QLatin1String(", "));
+        }
+        QCOMPARE(menus, (QStringList { "mnuFile &File: mnuAlarm=&Alarm, mnuSep1=-, mnuPrint=&Print, mnuSep2=-, mnuExit=&Exit",
+                                       "mnuOptions &Options: mnuBackup=&Backup, mnuSepe=-, "
+                                       "mnuStart=A&dd Nudgeling to StartUp",
+                                       "mnuHelp &Help: mnuContents=&Contents" }));
+
+        // Toolbar: four picture buttons, left to right, each with its key and tool tip.
+        QStringList buttons;
+        int lastLeft = -1;
+        for (QAction* action : control<QToolBar>("Toolbar1")->actions()) {
+            auto* button = qobject_cast<QToolButton*>(control<QToolBar>("Toolbar1")->widgetForAction(action));
+            QVERIFY(button);
+            QVERIFY(button->x() > lastLeft);
+            lastLeft = button->x();
+            QVERIFY(!button->icon().isNull());
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+            QCOMPARE(button->property("key").toString(), action->toolTip());
+            buttons << action->toolTip();
+        }
+        QCOMPARE(buttons, (QStringList { "Alarm", "Print", "Backup", "Help" }));
+
+        // Focus order; the spinners take no Tab stop.
+        const QStringList order { "MSFlexGrid1", "Text1", "Text2", "txtMonth", "TxtDay", "txtYear",
+                                  "Text3",       "cmdAdd2", "cmdDelete", "cmdDays", "cmdSave", "MSFlexGrid1" };
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        grid()->setFocus();
+        QTRY_VERIFY(grid()->hasFocus());
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order.at(i));
+        }
+        for (const char* spinner : { "VScroll1", "VScroll2", "VScroll3", "VScroll4" })
+            QVERIFY(!(control<QScrollBar>(spinner)->focusPolicy() & Qt::TabFocus));
+    }
+
+    void resizerScalesControlsNotFonts()
+    {
+        dialogs().answerMessage(MessageAnswer::Cancel);
+        openWindow();
+        QWidget* client = m_window->centralWidget();
+        const QSize designed = client->size();
+        const int pointSize = field("Text1")->font().pointSize();
+        auto* resizer = m_window->findChild<AutoResizer*>(QStringLiteral("AutoResizer1"));
+        QVERIFY(resizer);
+        m_window->resize(m_window->width() + designed.width(), m_window->height() + designed.height() / 2);
+        QTRY_COMPARE(client->size(), designed + QSize(designed.width(), designed.height() / 2));
+        const qreal sx = qreal(client->width()) / designed.width();
+        const qreal sy = qreal(client->height()) / designed.height();
+        for (const char* name : { "MSFlexGrid1", "Frame1", "Text1", "VScroll4", "cmdSave", "Toolbar1" }) {
+            auto* widget = m_window->findChild<QWidget*>(QString::fromLatin1(name));
+            const QRect was = resizer->designedGeometry(widget);
+            const QRect now = widget->geometry();
+            QVERIFY2(qAbs(now.left() - was.left() * sx) <= 1 && qAbs(now.top() - was.top() * sy) <= 1, name);
+            QVERIFY2(qAbs(now.width() - was.width() * sx) <= 1 && qAbs(now.height() - was.height() * sy) <= 1, name);
+        }
+        QCOMPARE(field("Text1")->font().pointSize(), pointSize);
+    }
+
+    void gridListsEveryRowUnderColumnNames()
+    {
+        QList<OccasionRecord> rows;
+        for (int i = 0; i < 600; ++i)
+            rows << occasion(QStringLiteral("Person %1").arg(i));
+        writeOccasionList(kList, rows);
+        openWindow();
+        QAbstractItemModel* model = grid()->model();
+        // Rows come a page at a time as the view scrolls, not all at once.
+        QCoreApplication::processEvents();
+        QVERIFY(model->rowCount() < 600);
+        {
+            // The model alone, checked page by page. (Qt 6.4's tester fetches more from inside its own reset
+            // handler and then blames the model, so it watches from after the first fill.)
+            OccasionTableModel checked(m_window->Data1());
+            checked.refill();
+            QAbstractItemModelTester tester(&checked, QAbstractItemModelTester::FailureReportingMode::QtTest);
+            while (checked.canFetchMore({}))
+                checked.fetchMore({});
+            QCOMPARE(checked.rowCount(), 600);
+        }
+
+        QStringList header;
+        for (int column = 0; column < model->columnCount(); ++column)
+            header << model->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(header, (QStringList { "Name", "Occasion", "Month", "Day", "Year", "Zuduza in" }));
+        QVERIFY(grid()->verticalHeader()->isHidden());
+        QCOMPARE(grid()->columnWidth(0), twipsToPixels(1500));
+        QCOMPARE(grid()->columnWidth(1), twipsToPixels(1500));
+        QVERIFY(!(model->flags(model->index(0, 0)) & Qt::ItemIsEditable));
+        QCOMPARE(grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(gridRow(0), (QStringList { "Person 0", "Birthday", "Mar", "14", "1970", "10" }));
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+        QCOMPARE(model->rowCount(), 600);
+        QCOMPARE(gridRow(599).constFirst(), QStringLiteral("Person 599"));
+        QCOMPARE(fieldTexts(), (QStringList { "Person 0", "Birthday", "Mar", "14", "1970", "10" }));
+
+        // Another program adds a row: Refresh shows it, and the widths hold.
+        {
+            Connection other(kList);
+            other.execute(QStringLiteral("INSERT INTO Calender (Name) VALUES (?)"), { QStringLiteral("Late") });
+        }
+        grid()->setColumnWidth(0, 10);
+        click("cmdSave");
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+        QCOMPARE(model->rowCount(), 601);
+        QCOMPARE(gridRow(600), (QStringList { "Late", "", "", "", "", "" }));
+        QCOMPARE(grid()->columnWidth(0), twipsToPixels(1500));
+    }
+
+    void editThenRefreshAndAddThenRefresh()
+    {
+        openWindow(threeRows());
+        QCOMPARE(fieldTexts(), (QStringList { "Zed", "Wedding Anniversary", "Jun", "2", "1990", "5" }));
+        field("Text2")->selectAll();
+        QTest::keyClicks(field("Text2"), QStringLiteral("Silver Wedding"));
+        QCOMPARE(gridRow(0).at(1), QStringLiteral("Wedding Anniversary")); // the grid waits for Refresh
+        click("cmdSave");
+        QCOMPARE(readOccasionList(kList).at(0).occasion, QStringLiteral("Silver Wedding"));
+        QCOMPARE(gridRow(0).at(1), QStringLiteral("Silver Wedding"));
+
+        click("cmdAdd2");
+        QCOMPARE(fieldTexts(), (QStringList { "", "", "", "", "", "" }));
+        QVERIFY(m_window->Data1().hasPendingEdit() || m_window->Data1().hasCurrentRow());
+        QTest::keyClicks(field("Text1"), QStringLiteral("Cleo"));
+        QTest::keyClicks(field("Text3"), QStringLiteral("45")); // the spinners do not limit typing
+        click("cmdSave");
+        const QList<OccasionRecord> stored = readOccasionList(kList);
+        QCOMPARE(stored.size(), 4);
+        QCOMPARE(stored.at(3), occasion(QStringLiteral("Cleo"), "", "", "", "", QStringLiteral("45")));
+        QCOMPARE(grid()->model()->rowCount(), 4);
+        QCOMPARE(field("Text1")->text(), QStringLiteral("Zed")); // first row current again
+    }
+
+    void deleteAsksFirst_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<QStringList>("namesAfter");
+        QTest::newRow("OK") << MessageAnswer::Ok << QStringList { "Ann", "Ben" };
+        QTest::newRow("Cancel") << MessageAnswer::Cancel << QStringList { "Zed", "Ann", "Ben" };
+    }
+    void deleteAsksFirst()
+    {
+        QFETCH(MessageAnswer, answer);
+        QFETCH(QStringList, namesAfter);
+        openWindow(threeRows());
+        dialogs().answerMessage(answer);
+        click("cmdDelete");
+        QCOMPARE(dialogs().messages.size(), 1);
+        const MessageRequest& asked = lastMessage();
+        QCOMPARE(asked.text, QStringLiteral("Are you sure you want to delete Zed"));
+        QCOMPARE(asked.title, QStringLiteral("Delete"));
+        QCOMPARE(asked.buttons, MessageButtons::OkCancel);
+        QCOMPARE(asked.icon, MessageIcon::Critical);
+        QVERIFY(asked.cancelIsDefault);
+        QStringList names;
+        for (const OccasionRecord& row : readOccasionList(kList))
+            names << row.name;
+        QCOMPARE(names, namesAfter);
+        QCOMPARE(grid()->model()->rowCount(), namesAfter.size());
+        QCOMPARE(field("Text1")->text(), namesAfter.constFirst());
+    }
+
+    void spinnersStopAtTheirEnds_data()
+    {
+        QTest::addColumn<QString>("spinner");
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QStringList>("firstTwoUp");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("bottom");
+        QTest::newRow("month") << "VScroll2" << "txtMonth" << QStringList { "Feb", "Mar" } << "Dec" << "Jan";
+        QTest::newRow("day") << "VScroll3" << "TxtDay" << QStringList { "2", "3" } << "31" << "1";
+        QTest::newRow("year") << "VScroll4" << "txtYear" << QStringList { "1901", "1902" } << "2999" << "1900";
+        QTest::newRow("Zuduza in") << "VScroll1" << "Text3" << QStringList { "1", "2" } << "30" << "0";
+    }
+    void spinnersStopAtTheirEnds()
+    {
+        QFETCH(QString, spinner);
+        QFETCH(QString, fieldName);
+        QFETCH(QStringList, firstTwoUp);
+        QFETCH(QString, top);
+        QFETCH(QString, bottom);
+        openWindow(threeRows());
+        auto* bar = control<QScrollBar>(qPrintable(spinner));
+        QLineEdit* edit = field(qPrintable(fieldName));
+
+        // The lower arrow at the start value, the bottom end, does nothing.
+        const QString shown = edit->text();
+        clickArrow(bar, false);
+        QCOMPARE(edit->text(), shown);
+        QVERIFY(!m_window->Data1().hasPendingEdit());
+
+        clickArrow(bar, true);
+        QCOMPARE(edit->text(), firstTwoUp.at(0));
+        clickArrow(bar, true);
+        QCOMPARE(edit->text(), firstTwoUp.at(1));
+        while (bar->value() != bar->minimum())
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(edit->text(), top);
+        clickArrow(bar, true); // no wrap
+        QCOMPARE(edit->text(), top);
+        while (bar->value() != bar->maximum())
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(edit->text(), bottom);
+
+        // What a spinner writes is a pending edit of the current row.
+        click("cmdSave");
+        QCOMPARE(readOccasionList(kList).at(0).text(OccasionColumn(fieldName == "txtMonth" ? 2
+                                                                   : fieldName == "TxtDay" ? 3
+                                                                   : fieldName == "txtYear" ? 4
+                                                                                            : 5)),
+                 bottom);
+    }
+
+    void spinnersDoNotFollowTheRow()
+    {
+        openWindow(threeRows());
+        doubleClickCell(2, 0); // Ben, 20 July 1985
+        QCOMPARE(field("TxtDay")->text(), QStringLiteral("20"));
+        clickArrow(control<QScrollBar>("VScroll3"), true);
+        QCOMPARE(field("TxtDay")->text(), QStringLiteral("2"));
+        clickArrow(control<QScrollBar>("VScroll4"), true);
+        QCOMPARE(field("txtYear")->text(), QStringLiteral("1901"));
+        clickArrow(control<QScrollBar>("VScroll2"), true);
+        QCOMPARE(field("txtMonth")->text(), QStringLiteral("Feb"));
+    }
+
+    void numberOfDays_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("typedDay");
+        QTest::addColumn<bool>("afterAdd");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<MessageIcon>("icon");
+        const QString invalid = QStringLiteral("The Date you entered is invalid!");
+        QTest::newRow("today gives 0 days") << QDate(2025, 3, 14) << QString() << false
+                                            << "Ann's 55 Birthday in 0 Days" << MessageIcon::None;
+        QTest::newRow("passed this year") << QDate(2025, 3, 20) << QString() << false
+                                          << "Ann's 56 Birthday in 359 Days" << MessageIcon::None;
+        QTest::newRow("typed day, no Refresh") << QDate(2025, 3, 6) << "20" << false << "Ann's 55 Birthday in 14 Days"
+                                               << MessageIcon::None;
+        QTest::newRow("Feb 30") << QDate(2025, 3, 6) << "30" << false << invalid << MessageIcon::Critical;
+        QTest::newRow("right after Add") << QDate(2025, 3, 6) << QString() << true << invalid << MessageIcon::Critical;
+    }
+    void numberOfDays()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QString, typedDay);
+        QFETCH(bool, afterAdd);
+        QFETCH(QString, text);
+        QFETCH(MessageIcon, icon);
+        openWindow({ occasion() });
+        m_fakes->clock.setToday(today);
+        if (afterAdd)
+            click("cmdAdd2");
+        if (QTest::currentDataTag() == QLatin1String("Feb 30")) {
+            field("txtMonth")->selectAll();
+            QTest::keyClicks(field("txtMonth"), QStringLiteral("Feb"));
+        }
+        if (!typedDay.isEmpty()) {
+            field("TxtDay")->selectAll();
+            QTest::keyClicks(field("TxtDay"), typedDay);
+        }
+        dialogs().answerMessage(MessageAnswer::Ok);
+        click("cmdDays");
+        QCOMPARE(lastMessage().text, text);
+        QCOMPARE(lastMessage().title, QStringLiteral("Brightdate"));
+        QCOMPARE(lastMessage().buttons, MessageButtons::Ok);
+        QCOMPARE(lastMessage().icon, icon);
+        if (icon == MessageIcon::None) {
+            QCOMPARE(m_window->Text8(), QString::number(today.year()));
+            QCOMPARE(m_window->Text4(), QStringLiteral("Mar/%1/1970").arg(typedDay.isEmpty() ? "14" : typedDay));
+            QCOMPARE(m_window->txtModified(), QStringLiteral("Mar / %1/2025").arg(typedDay.isEmpty() ? "14" : typedDay));
+            QVERIFY(text.contains(QStringLiteral(" %1 Birthday").arg(m_window->Text5())));
+            QVERIFY(text.endsWith(QStringLiteral(" in %1 Days").arg(m_window->Text10())));
+        }
+        // The command neither writes nor moves the record source.
+        QCOMPARE(readOccasionList(kList), (QList<OccasionRecord> { occasion() }));
+    }
+
+    void doubleClickFindsByName_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a name") << 2 << 0 << "Ben";
+        QTest::newRow("an occasion: first in the order of names") << 0 << 1 << "Ann";
+    }
+    void doubleClickFindsByName()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, shown);
+        openWindow(threeRows());
+        doubleClickCell(row, column);
+        QCOMPARE(field("Text1")->text(), shown);
+    }
+
+    void pendingEditSurvivesFindAndClose()
+    {
+        openWindow(threeRows());
+        field("Text2")->selectAll();
+        QTest::keyClicks(field("Text2"), QStringLiteral("Retirement"));
+        doubleClickCell(2, 0);
+        QCOMPARE(field("Text1")->text(), QStringLiteral("Ben"));
+        QCOMPARE(readOccasionList(kList).at(0).occasion, QStringLiteral("Retirement"));
+
+        field("Text3")->selectAll();
+        QTest::keyClicks(field("Text3"), QStringLiteral("21"));
+        trigger("mnuExit");
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!m_window->Data1().isOpen());
+        QCOMPARE(readOccasionList(kList).at(2).zuduzaIn, QStringLiteral("21"));
+    }
+
+    void toolbarDispatchesByKey()
+    {
+        openWindow(threeRows());
+        auto* toolbar = control<QToolBar>("Toolbar1");
+        QTest::mouseClick(toolbar->widgetForAction(toolbar->actions().at(0)), Qt::LeftButton);
+        QPointer<QWidget> alarm = m_window->alarmWindow();
+        QVERIFY(alarm);
+        QVERIFY(qobject_cast<frmAlarm*>(alarm.data()));
+        QVERIFY(alarm->isVisible());
+        QVERIFY(!alarm->parentWidget());
+        // A second request shows the same window again, restored.
+        alarm->showMinimized();
+        trigger("mnuAlarm");
+        QCOMPARE(m_window->alarmWindow(), alarm.data());
+        QVERIFY(!alarm->isMinimized());
+
+        m_window->Toolbar1ButtonClick(QStringLiteral("alarm")); // keys compare with case
+        m_window->Toolbar1ButtonClick(QStringLiteral("Nothing"));
+        QCOMPARE(m_window->alarmWindow(), alarm.data());
+        QVERIFY(dialogs().messages.isEmpty());
+    }
+
+    void toolbarFailureIsSilentMenuFailureIsReported()
+    {
+        openWindow(threeRows());
+        m_alarmFails = true;
+        m_window->Toolbar1ButtonClick(QStringLiteral("Alarm"));
+        QVERIFY(dialogs().messages.isEmpty());
+        QVERIFY(m_window->isVisible());
+
+        dialogs().answerMessage(MessageAnswer::Ok);
+        trigger("mnuAlarm");
+        QCOMPARE(dialogs().messages.size(), 1);
+        QVERIFY(lastMessage().text.contains(QStringLiteral("no alarm window today")));
+        QCOMPARE(lastMessage().icon, MessageIcon::Critical);
+    }
+
+    void exitLeavesTheAlarmWindowOpen()
+    {
+        openWindow(threeRows());
+        trigger("mnuAlarm");
+        QPointer<QWidget> alarm = m_window->alarmWindow();
+        QVERIFY(alarm);
+        auto* message = alarm->findChild<QLineEdit*>(QStringLiteral("txtMsg"));
+        QTest::keyClicks(message, QStringLiteral("Call home"));
+        trigger("mnuExit");
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!m_window->Data1().isOpen());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(alarm);
+        QVERIFY(alarm->isVisible());
+        QCOMPARE(message->text(), QStringLiteral(" Call home"));
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+        // Closing the alarm window too ends its life; a closed calendar window stays closed.
+        alarm->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!alarm);
+    }
+
+    void missingListIsOfferedNeverReplaced_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::newRow("accepted") << MessageAnswer::Ok;
+        QTest::newRow("declined") << MessageAnswer::Cancel;
+    }
+    void missingListIsOfferedNeverReplaced()
+    {
+        QFETCH(MessageAnswer, answer);
+        dialogs().answerMessage(answer);
+        openWindow();
+        QCOMPARE(dialogs().messages.size(), 1);
+        QVERIFY(lastMessage().text.contains(QDir::toNativeSeparators(m_dir->path())));
+        QVERIFY(lastMessage().text.contains(kList));
+        QCOMPARE(lastMessage().buttons, MessageButtons::OkCancel);
+        QCOMPARE(grid()->model()->rowCount(), 0);
+        if (answer == MessageAnswer::Ok) {
+            QVERIFY(m_window->Data1().isOpen());
+            QCOMPARE(grid()->model()->columnCount(), 6);
+            QVERIFY(readOccasionList(kList).isEmpty());
+            // The new list takes a first occasion at once.
+            click("cmdAdd2");
+            QTest::keyClicks(field("Text1"), QStringLiteral("Ann"));
+            click("cmdSave");
+            QCOMPARE(readOccasionList(kList).size(), 1);
+        } else {
+            QVERIFY(!QFile::exists(kList));
+            QVERIFY(!m_window->Data1().isOpen());
+        }
+    }
+
+    void badFileIsReportedAndLeftAlone()
+    {
+        QFile bad(kList);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("Standard Jet DB\0 not ours at all", 32);
+        bad.close();
+        const QByteArray before = fileBytes(kList);
+        dialogs().answerMessage(MessageAnswer::Ok);
+        openWindow();
+        QCOMPARE(dialogs().messages.size(), 1);
+        QVERIFY(lastMessage().text.startsWith(QStringLiteral("The occasion list could not be opened.")));
+        QVERIFY(lastMessage().text.contains(kList)); // the reason names the file
+        QCOMPARE(lastMessage().icon, MessageIcon::Critical);
+        QCOMPARE(grid()->model()->rowCount(), 0);
+        // Add and Refresh try again and report again; nothing is written.
+        dialogs().answerMessage(MessageAnswer::Ok);
+        dialogs().answerMessage(MessageAnswer::Ok);
+        click("cmdAdd2");
+        click("cmdSave");
+        QCOMPARE(dialogs().messages.size(), 3);
+        QCOMPARE(fileBytes(kList), before);
+        QVERIFY(m_window->isVisible());
+    }
+
+    void failuresAreReportedAndLeaveTheWindow_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Delete, empty table") << "empty delete" << "There is no current occasion.";
+        QTest::newRow("double-click, empty table") << "empty find" << "There is no current occasion.";
+        QTest::newRow("Delete, new row pending") << "new delete" << "has not been saved yet";
+        QTest::newRow("Refresh, write refused") << "refused" << "refused by the test";
+    }
+    void failuresAreReportedAndLeaveTheWindow()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, reason);
+        const bool empty = situation.startsWith(QLatin1String("empty"));
+        openWindow(empty ? QList<OccasionRecord> {} : threeRows());
+        QStringList fieldsBefore;
+        dialogs().answerMessage(MessageAnswer::Ok);
+        if (situation == QLatin1String("empty delete")) {
+            click("cmdDelete");
+        } else if (situation == QLatin1String("empty find")) {
+            fieldsBefore = fieldTexts();
+            QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        } else if (situation == QLatin1String("new delete")) {
+            click("cmdAdd2");
+            QTest::keyClicks(field("Text1"), QStringLiteral("Dora"));
+            fieldsBefore = fieldTexts();
+            dialogs().answerMessage(MessageAnswer::Ok); // yes, delete
+            click("cmdDelete");
+        } else {
+            {
+                Connection other(kList);
+                other.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Calender "
+                                             "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+            }
+            field("Text2")->selectAll();
+            QTest::keyClicks(field("Text2"), QStringLiteral("Gala"));
+            fieldsBefore = fieldTexts();
+            click("cmdSave");
+        }
+        QVERIFY2(lastMessage().text.contains(reason), qPrintable(lastMessage().text));
+        QCOMPARE(lastMessage().icon, MessageIcon::Critical);
+        QVERIFY(m_window->isVisible());
+        if (!fieldsBefore.isEmpty())
+            QCOMPARE(fieldTexts(), fieldsBefore);
+        if (!empty)
+            QCOMPARE(readOccasionList(kList), threeRows());
+        if (situation == QLatin1String("new delete")) {
+            // The new row is still there to be written.
+            click("cmdSave");
+            QCOMPARE(readOccasionList(kList).size(), 4);
+        }
+        if (situation == QLatin1String("refused")) {
+            // Closing tries once more and says so when the edit still cannot be written.
+            dialogs().answerMessage(MessageAnswer::Ok);
+            trigger("mnuExit");
+            QVERIFY(lastMessage().text.startsWith(QStringLiteral("The last change could not be saved.")));
+            QVERIFY(!m_window->isVisible());
+            QCOMPARE(readOccasionList(kList), threeRows());
+        }
+    }
+
+    void closedSourceIsOpenedAgainFirst()
+    {
+        openWindow(threeRows());
+        // A backup closes every database object; Delete and the double-click open the list again.
+        CloseAllDatabaseObjects();
+        QVERIFY(!m_window->Data1().isOpen());
+        doubleClickCell(2, 0);
+        QVERIFY(m_window->Data1().isOpen());
+        QCOMPARE(field("Text1")->text(), QStringLiteral("Ben"));
+
+        CloseAllDatabaseObjects();
+        dialogs().answerMessage(MessageAnswer::Cancel);
+        click("cmdDelete");
+        QVERIFY(m_window->Data1().isOpen());
+        // The question names the row the list opened on, which is the row Delete would remove.
+        QCOMPARE(lastMessage().text, QStringLiteral("Are you sure you want to delete Zed"));
+        QCOMPARE(readOccasionList(kList), threeRows());
+    }
+};
+
+QTEST_MAIN(TestFrmCalendar)
+#include "tst_frmcalendar.moc"
