@@ -12,7 +12,7 @@ cmake --build "$build" --target Chimewatch bench_idlefloor -j "$(nproc)" >/dev/n
 work=$(mktemp -d)
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
@@ -22,7 +22,7 @@ export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus" XDG_RUNTIME_DIR="
 "$build/bin/Chimewatch" >/dev/null 2>&1 &
 chime=$!
 pids+=($chime)
-"$build/bench/bench_idlefloor" >/dev/null 2>&1 &
+"$build/bench/bench_idlefloor" >"$work/floor.log" 2>&1 &
 floor=$!
 pids+=($floor)
 
@@ -33,6 +33,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$win" ] || { echo "Chimewatch did not show its window"; exit 1; }
+kill -0 "$floor" 2>/dev/null || { echo "the floor program ended:"; cat "$work/floor.log"; exit 1; }
 sleep 0.5
 
 # All five rows two hours from now, as a person types them (positions: designed twips at 96 DPI).
@@ -44,7 +45,12 @@ for top in 73 113 153 193; do
 done
 type_into "$win" 160 225 "$later"
 xdotool mousemove --window "$win" 200 257 click 1   # leave the shutdown field for Text1
+# Then the person goes on with other work: another window takes the focus (here the floor's). While the
+# alarm window keeps it, the caret blinking in its field costs more than the ticks.
+floorwin=$(xdotool search --onlyvisible --name '^Idle floor$' | head -n1)
+xdotool mousemove --window "$floorwin" 100 100 click 1
 sleep 2
+for p in "$chime" "$floor"; do kill -0 "$p" 2>/dev/null || { echo "a program ended early"; cat "$work/floor.log"; exit 1; }; done
 
 cpu_ms() { # utime+stime of the process, from /proc/<pid>/stat, in ms
     local fields

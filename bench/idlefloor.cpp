@@ -9,6 +9,7 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Idle floor"));
     window.resize(312, 311);
+    window.move(0, 0); // clear of the centred alarm window, which the benchmark clicks into
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [] {});
     timer.start(500);
