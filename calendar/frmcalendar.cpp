@@ -511,8 +511,7 @@ void frmCalendar::runPrint()
 
 void frmCalendar::runBackup()
 {
-    // What was typed goes into the file before it is copied.
-    writePendingEdit();
+    // The command writes what was typed before it closes the list and copies the file.
     backupOccasionList(m_data1, m_services);
 }
 
