@@ -315,12 +315,17 @@ void frmCalendar::showBoundFields()
 
 void frmCalendar::boundFieldEdited(OccasionColumn column, const QString& text)
 {
+    const QString failure = QStringLiteral("The change could not be made.");
     try {
         m_data1.setField(column, text);
     } catch (const std::exception& error) {
-        reportFailure(QStringLiteral("The change could not be made."), error);
-        if (m_data1.isOpen())
-            showBoundFields(); // show what the row really holds
+        if (!m_data1.isOpen()) {
+            reportFailure(failure, QStringLiteral("The occasion list is closed, as after a backup. Click Refresh to "
+                                                  "open it again, then make the change."));
+            return;
+        }
+        reportFailure(failure, reasonOf(error));
+        showBoundFields(); // show what the row really holds
     }
 }
 
@@ -609,8 +614,13 @@ void frmCalendar::closingSteps()
 
 void frmCalendar::reportFailure(const QString& what, const std::exception& error)
 {
+    reportFailure(what, reasonOf(error));
+}
+
+void frmCalendar::reportFailure(const QString& what, const QString& reason)
+{
     MessageRequest message;
-    message.text = what + QStringLiteral("\n\n") + reasonOf(error);
+    message.text = what + QStringLiteral("\n\n") + reason;
     message.icon = MessageIcon::Critical;
     m_services.dialogs.message(message);
 }

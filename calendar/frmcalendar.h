@@ -98,6 +98,7 @@ private:
     void refillGrid();
     void setGridColumnWidths();
     void reportFailure(const QString& what, const std::exception& error);
+    void reportFailure(const QString& what, const QString& reason);
     QLineEdit* boundField(OccasionColumn column) const;
 
     Services& m_services;

@@ -732,6 +732,10 @@ private slots:
         // A backup closes every database object; Delete and the double-click open the list again.
         CloseAllDatabaseObjects();
         QVERIFY(!m_window->Data1().isOpen());
+        // Typing into a closed list is refused with the way out.
+        dialogs().answerMessage(MessageAnswer::Ok);
+        QTest::keyClicks(field("Text2"), QStringLiteral("x"));
+        QVERIFY(lastMessage().text.contains(QStringLiteral("Click Refresh")));
         doubleClickCell(2, 0);
         QVERIFY(m_window->Data1().isOpen());
         QCOMPARE(field("Text1")->text(), QStringLiteral("Ben"));
