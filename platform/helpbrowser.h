@@ -7,13 +7,16 @@
 
 class QTextBrowser;
 
-// Shows the help pages compiled into the program in a window of their own.
+// Shows the help pages compiled into the program in a window of their own, one window per program. A
+// page that is missing shows as a "Page not found" page in that window.
 class HelpBrowser final : public IHelpViewer
 {
 public:
     explicit HelpBrowser(QUrl contents = QUrl(QStringLiteral("qrc:/help/index.html")));
     ~HelpBrowser() override;
     bool showContents(QWidget* owner, QString* error) override;
+
+    QTextBrowser* window() const; //!< the open help window, if any
 
 private:
     QUrl m_contents;

@@ -1,0 +1,11 @@
+#include "commands.h"
+
+void showHelpContents(QWidget* window, Services& services)
+{
+    QString error;
+    if (services.helpViewer.showContents(window, &error))
+        return;
+    if (error.isEmpty())
+        error = QStringLiteral("The help could not be shown.");
+    services.dialogs.message(MessageRequest { error, kProgramTitle, MessageButtons::Ok, MessageIcon::None });
+}

@@ -1,0 +1,136 @@
+#include "commands.h"
+#include "fakeservices.h"
+#include "helpbrowser.h"
+
+#include <QDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void contentsOpenInTheHelpWindow()
+    {
+        HelpBrowser viewer;
+        QString error;
+
+        QVERIFY(viewer.showContents(nullptr, &error));
+
+        QTextBrowser* window = viewer.window();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->objectName(), QStringLiteral("helpBrowser"));
+        QCOMPARE(window->source(), QUrl(QStringLiteral("qrc:/help/index.html")));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Brightdate Help"));
+        QVERIFY(window->toPlainText().contains(QStringLiteral("Nudgeling")));
+
+        // Shown again, it is the same window; closed, it is gone and the next showing makes a new one.
+        QVERIFY(viewer.showContents(nullptr, &error));
+        QCOMPARE(viewer.window(), window);
+        window->close();
+        QTRY_VERIFY(!viewer.window());
+        QVERIFY(viewer.showContents(nullptr, &error));
+        QVERIFY(viewer.window());
+        viewer.window()->close();
+    }
+
+    void everyPageAndLinkResolves()
+    {
+        const QStringList pages = QDir(QStringLiteral(":/help")).entryList({ QStringLiteral("*.html") });
+        QVERIFY(pages.contains(QStringLiteral("index.html")));
+        QVERIFY(pages.size() >= 4);
+        HelpBrowser viewer;
+        QString error;
+        QVERIFY(viewer.showContents(nullptr, &error));
+        QTextBrowser* window = viewer.window();
+
+        for (const QString& page : pages) {
+            const QUrl pageUrl(QStringLiteral("qrc:/help/") + page);
+            window->setSource(pageUrl);
+            QVERIFY2(!window->windowTitle().isEmpty() && window->windowTitle() != QStringLiteral("Page not found"),
+                qPrintable(page));
+            // Every link of the page leads to a page that exists, and to an anchor on it.
+            QStringList links;
+            for (QTextBlock block = window->document()->begin(); block.isValid(); block = block.next()) {
+                for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                    const QString href = fragment.fragment().charFormat().anchorHref();
+                    if (!href.isEmpty() && !links.contains(href))
+                        links << href;
+                }
+            }
+            QVERIFY2(page != QStringLiteral("index.html") || links.size() >= 10, qPrintable(links.join(' ')));
+            for (const QString& link : links) {
+                const QUrl target = pageUrl.resolved(QUrl(link));
+                QVERIFY2(target.scheme() == QStringLiteral("qrc"), qPrintable(link));
+                QFile file(QLatin1Char(':') + target.path());
+                QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(page + QStringLiteral(" -> ") + link));
+                if (target.hasFragment()) {
+                    const QByteArray anchor = "name=\"" + target.fragment().toUtf8() + '"';
+                    QVERIFY2(file.readAll().contains(anchor), qPrintable(page + QStringLiteral(" -> ") + link));
+                }
+            }
+        }
+        window->close();
+    }
+
+    void missingPageIsReportedInTheWindow()
+    {
+        HelpBrowser viewer(QUrl(QStringLiteral("qrc:/help/missing.html")));
+        QString error;
+
+        QVERIFY(viewer.showContents(nullptr, &error));
+
+        QTextBrowser* window = viewer.window();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Page not found"));
+        QVERIFY(window->toPlainText().contains(QStringLiteral("qrc:/help/missing.html")));
+        window->close();
+    }
+
+    void commandShowsTheContents_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("shown") << true << QString() << QString();
+        QTest::newRow("viewer failed") << false << "No help viewer is available."
+                                       << "No help viewer is available.";
+        QTest::newRow("viewer failed without a reason") << false << QString() << "The help could not be shown.";
+    }
+    void commandShowsTheContents()
+    {
+        QFETCH(bool, shown);
+        QFETCH(QString, failure);
+        QFETCH(QString, message);
+        FakeServices fakes;
+        fakes.helpViewer.result = shown;
+        fakes.helpViewer.failure = failure;
+        if (!message.isEmpty())
+            fakes.dialogs.answerMessage(MessageAnswer::Ok);
+        Services services = fakes.services();
+        QWidget window;
+
+        showHelpContents(&window, services);
+
+        QCOMPARE(fakes.helpViewer.owners, QList<QWidget*> { &window });
+        if (message.isEmpty()) {
+            QVERIFY(fakes.dialogs.messages.isEmpty());
+        } else {
+            QCOMPARE(fakes.dialogs.messages.size(), 1);
+            const MessageRequest& request = fakes.dialogs.messages.first();
+            QCOMPARE(request.text, message);
+            QCOMPARE(request.title, QStringLiteral("Brightdate"));
+            QCOMPARE(request.buttons, MessageButtons::Ok);
+            QCOMPARE(request.icon, MessageIcon::None);
+        }
+        QCOMPARE(fakes.dialogs.unusedAnswers(), 0);
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
