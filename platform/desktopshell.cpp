@@ -18,9 +18,11 @@ QString resolveProgram(const QString& file)
 
 } // namespace
 
-bool DesktopShell::open(const QString& file, const QString& workingDirectory)
+bool DesktopShell::open(const QString& name, const QString& workingDirectory)
 {
-    if (file.trimmed().isEmpty())
+    // Fields start as a single space, so a typed name often carries one; a file named so is all but unheard of.
+    const QString file = QFileInfo::exists(name) ? name : name.trimmed();
+    if (file.isEmpty())
         return false;
 
     const QFileInfo info(file);

@@ -48,7 +48,8 @@ xdotool key ctrl+a
 xdotool type --delay 20 "Tea is ready"
 click "$win" 30 73                       # txtAlarm1
 xdotool key ctrl+a
-now=$(LC_ALL=en_US.UTF-8 date +"%-I:%M %p")
+# 24-hour, so no shorter prefix of it is already a readable time that fires before the typing ends.
+now=$(date +%H:%M)
 xdotool type --delay 20 "$now"
 typed=$(date +%s%3N)
 

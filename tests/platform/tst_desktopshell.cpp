@@ -59,6 +59,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::newRow("full path") << path("bin/recorder");
         QTest::newRow("bare name found on PATH") << "recorder";
+        QTest::newRow("typed after the field's blank") << " " + path("bin/recorder");
     }
     void executableStartsInWorkingDirectory()
     {
