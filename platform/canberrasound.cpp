@@ -1,6 +1,7 @@
 #include "canberrasound.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <canberra.h>
@@ -52,7 +53,8 @@ bool CanberraSound::ensureOpen()
         m_openFailed = true;
         return false;
     }
-    ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, "Chimewatch", nullptr);
+    const QByteArray program = QCoreApplication::applicationName().toUtf8();
+    ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, program.constData(), nullptr);
     if (ca_context_open(m_context) != CA_SUCCESS) {
         // No sound server or device: every later request fails as quickly.
         ca_context_destroy(m_context);
