@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <string_view>
 
 struct NextOccurrence
 {
@@ -32,6 +33,10 @@ std::optional<NextOccurrence> ComputeNextOccurrence(const QString& month,
     const QString& year,
     const QDate& today,
     OccurrenceTexts* texts = nullptr);
+
+// The same on UTF-8 texts as the store keeps them, without the working texts: for passes over many rows.
+std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(
+    std::string_view month, std::string_view day, std::string_view year, const QDate& today);
 
 QString inDaysSentence(const OccasionRecord& record, const NextOccurrence& next); //!< "Ann's 55 Birthday in 8 Days"
 QString todaySentence(const OccasionRecord& record); //!< "Ann's Birthday is Today!"

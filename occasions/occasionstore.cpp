@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -83,19 +85,33 @@ struct RecordSource::Private final : OpenObject
         Eof, //!< past the last row
     };
 
+    // A stored row as the engine gave it, kept as UTF-8 so that a pass over many rows converts nothing
+    // it does not look at. The strings keep their capacity from one batch to the next.
+    struct StoredRow
+    {
+        qint64 key = 0;
+        std::array<std::string, 6> texts;
+    };
+
+    // A read-only source reads ahead this many rows per lookup: each lookup is a read transaction of
+    // its own, and one per row would cost a lock and a cache check per row.
+    static constexpr int kReadAhead = 256;
+
     RecordSource* q;
     OpenMode mode;
     QString path;
     SqliteDb db;
     QStringList columns; //!< the six names as the table spells them, in its order
-    SqliteStatement first, next, firstByName, nextByName, nextNullName, firstNamed, seek, page;
+    SqliteStatement first, next, firstByName, nextByName, nextNullName, firstNamed, seek, page, nameOf;
 
     Position position = Position::Closed;
     bool byName = false;
     bool noMatch = false;
-    qint64 key = 0;
+    std::vector<StoredRow> rows; //!< rows[at] is the current row; later ones are read ahead
+    size_t rowCount = 0;
+    size_t at = 0;
     SqliteValue keyName; //!< the current row's Name as stored, for stepping in name order
-    OccasionRecord row; //!< the current row as stored
+    bool keyNameKnown = false;
     OccasionRecord edit; //!< the pending texts
     unsigned editedColumns = 0; //!< bit per OccasionColumn
 
@@ -120,19 +136,52 @@ struct RecordSource::Private final : OpenObject
         return slot.get();
     }
 
-    // Steps a one-row lookup; on a row it becomes current.
+    bool readsAhead() const { return mode == OpenMode::ReadOnly && !byName; }
+    qint64 key() const { return rows[at].key; }
+
+    OccasionRecord stored() const
+    {
+        OccasionRecord record;
+        for (size_t i = 0; i < kOccasionColumns.size(); ++i) {
+            const std::string& text = rows[at].texts[i];
+            record.text(kOccasionColumns[i]) = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        }
+        return record;
+    }
+
+    void store(const OccasionRecord& record)
+    {
+        for (size_t i = 0; i < kOccasionColumns.size(); ++i)
+            rows[at].texts[i] = record.text(kOccasionColumns[i]).toStdString();
+    }
+
+    // Runs a lookup; its first row becomes current and the rest are kept for the following moves.
     bool load(sqlite3_stmt* lookup)
     {
         const StatementReset reset(lookup);
-        const int rc = sqlite3_step(lookup);
-        if (rc == SQLITE_DONE)
-            return false;
-        if (rc != SQLITE_ROW)
+        size_t count = 0;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(lookup)) == SQLITE_ROW) {
+            if (count == rows.size())
+                rows.emplace_back();
+            StoredRow& row = rows[count];
+            row.key = sqlite3_column_int64(lookup, 0);
+            for (int i = 0; i < int(kOccasionColumns.size()); ++i)
+                Sqlite::columnUtf8(lookup, i + 1, row.texts[size_t(i)]);
+            if (count == 0 && byName) {
+                keyName.reset(sqlite3_value_dup(sqlite3_column_value(lookup, 1)));
+                keyNameKnown = true;
+            } else if (count == 0) {
+                keyNameKnown = false;
+            }
+            ++count;
+        }
+        if (rc != SQLITE_DONE)
             throw Sqlite::error(db.get(), path);
-        key = sqlite3_column_int64(lookup, 0);
-        keyName.reset(sqlite3_value_dup(sqlite3_column_value(lookup, 1)));
-        for (int i = 0; i < int(kOccasionColumns.size()); ++i)
-            row.text(kOccasionColumns[size_t(i)]) = Sqlite::columnText(lookup, i + 1);
+        rowCount = count;
+        at = 0;
+        if (count == 0)
+            return false;
         position = Position::Row;
         return true;
     }
@@ -141,21 +190,44 @@ struct RecordSource::Private final : OpenObject
     {
         if (byName)
             return load(statement(firstByName, kSelectRow + QStringLiteral("ORDER BY Name, rowid LIMIT 1")));
-        return load(statement(first, kSelectRow + QStringLiteral("ORDER BY rowid LIMIT 1")));
+        auto* lookup = statement(first, kSelectRow + QStringLiteral("ORDER BY rowid LIMIT ?1"));
+        sqlite3_bind_int(lookup, 1, readsAhead() ? kReadAhead : 1);
+        return load(lookup);
+    }
+
+    void requireKeyName()
+    {
+        if (keyNameKnown)
+            return;
+        auto* lookup = statement(nameOf, QStringLiteral("SELECT Name FROM Calender WHERE rowid = ?1"));
+        const StatementReset reset(lookup);
+        sqlite3_bind_int64(lookup, 1, key());
+        const int rc = sqlite3_step(lookup);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            throw Sqlite::error(db.get(), path);
+        keyName.reset(rc == SQLITE_ROW ? sqlite3_value_dup(sqlite3_column_value(lookup, 0)) : nullptr);
+        keyNameKnown = true;
     }
 
     bool loadNext()
     {
         if (!byName) {
-            auto* lookup = statement(next, kSelectRow + QStringLiteral("WHERE rowid > ?1 ORDER BY rowid LIMIT 1"));
-            sqlite3_bind_int64(lookup, 1, key);
+            if (readsAhead() && at + 1 < rowCount) {
+                ++at;
+                keyNameKnown = false;
+                return true;
+            }
+            auto* lookup = statement(next, kSelectRow + QStringLiteral("WHERE rowid > ?1 ORDER BY rowid LIMIT ?2"));
+            sqlite3_bind_int64(lookup, 1, key());
+            sqlite3_bind_int(lookup, 2, readsAhead() ? kReadAhead : 1);
             return load(lookup);
         }
+        requireKeyName();
         // Name order puts rows without a name first, then by name; rowid breaks ties.
         if (!keyName || sqlite3_value_type(keyName.get()) == SQLITE_NULL) {
             auto* lookup = statement(
                 nextNullName, kSelectRow + QStringLiteral("WHERE Name IS NULL AND rowid > ?1 ORDER BY rowid LIMIT 1"));
-            sqlite3_bind_int64(lookup, 1, key);
+            sqlite3_bind_int64(lookup, 1, key());
             if (load(lookup))
                 return true;
             return load(statement(
@@ -164,19 +236,12 @@ struct RecordSource::Private final : OpenObject
         auto* lookup = statement(
             nextByName, kSelectRow + QStringLiteral("WHERE (Name, rowid) > (?1, ?2) ORDER BY Name, rowid LIMIT 1"));
         sqlite3_bind_value(lookup, 1, keyName.get());
-        sqlite3_bind_int64(lookup, 2, key);
+        sqlite3_bind_int64(lookup, 2, key());
         return load(lookup);
     }
 
-    void setKeyNameText(const QString& name)
-    {
-        // A stored row's Name after an edit: step on from the text just written.
-        sqlite3* scratch = db.get();
-        auto probe = Sqlite::prepare(scratch, QStringLiteral("SELECT ?1"), path);
-        Sqlite::bindText(probe.get(), 1, name);
-        if (sqlite3_step(probe.get()) == SQLITE_ROW)
-            keyName.reset(sqlite3_value_dup(sqlite3_column_value(probe.get(), 0)));
-    }
+    // What was read ahead may be out of date once this source has written.
+    void forgetReadAhead() { rowCount = std::min(rowCount, at + 1); }
 
     bool hasPendingEdit() const { return position == Position::New || editedColumns != 0; }
 
@@ -219,44 +284,43 @@ struct RecordSource::Private final : OpenObject
                     .arg(sets.join(QLatin1Char(',')))
                     .arg(values.size() + 1),
                 path);
-            sqlite3_bind_int64(write.get(), int(values.size()) + 1, key);
+            sqlite3_bind_int64(write.get(), int(values.size()) + 1, key());
         }
         for (int i = 0; i < values.size(); ++i)
             Sqlite::bindText(write.get(), i + 1, values[i]);
         if (sqlite3_step(write.get()) != SQLITE_DONE)
             throw Sqlite::error(db.get(), path);
+        forgetReadAhead();
 
         if (position == Position::New) {
-            key = sqlite3_last_insert_rowid(db.get());
-            row = edit;
-            keyName.reset();
-            if (editedColumns & (1u << unsigned(OccasionColumn::Name)))
-                setKeyNameText(edit.name);
+            if (rows.empty())
+                rows.emplace_back();
+            at = 0;
+            rowCount = 1;
+            rows[0].key = sqlite3_last_insert_rowid(db.get());
             position = Position::Row;
-        } else {
-            if (sqlite3_changes(db.get()) == 0) {
-                dropEdit();
-                throw StoreError(SQLITE_NOTFOUND,
-                    QStringLiteral("The occasion being edited is no longer in %1; the change was not "
-                                   "saved.")
-                        .arg(path));
-            }
-            row = edit;
-            if (editedColumns & (1u << unsigned(OccasionColumn::Name)))
-                setKeyNameText(edit.name);
+        } else if (sqlite3_changes(db.get()) == 0) {
+            dropEdit();
+            throw StoreError(SQLITE_NOTFOUND,
+                QStringLiteral("The occasion being edited is no longer in %1; the change was not saved.").arg(path));
         }
+        store(edit);
+        // The next step in name order goes on from the name just written.
+        keyNameKnown = false;
         dropEdit();
     }
 
     void closeTable()
     {
         for (SqliteStatement* slot :
-            { &first, &next, &firstByName, &nextByName, &nextNullName, &firstNamed, &seek, &page })
+            { &first, &next, &firstByName, &nextByName, &nextNullName, &firstNamed, &seek, &page, &nameOf })
             slot->reset();
         db.reset();
         keyName.reset();
+        keyNameKnown = false;
         columns.clear();
-        row = OccasionRecord();
+        rowCount = 0;
+        at = 0;
         dropEdit();
         position = Position::Closed;
         noMatch = false;
@@ -373,11 +437,11 @@ void RecordSource::Delete()
     if (d->position != Private::Position::Row)
         throw noCurrentRow();
     auto remove = Sqlite::prepare(d->db.get(), QStringLiteral("DELETE FROM Calender WHERE rowid = ?1"), d->path);
-    sqlite3_bind_int64(remove.get(), 1, d->key);
+    sqlite3_bind_int64(remove.get(), 1, d->key());
     if (sqlite3_step(remove.get()) != SQLITE_DONE)
         throw Sqlite::error(d->db.get(), d->path);
+    d->forgetReadAhead();
     d->dropEdit();
-    d->row = OccasionRecord();
     d->position = Private::Position::Deleted;
 }
 
@@ -401,10 +465,8 @@ void RecordSource::Seek(const QString& comparison, const QString& key)
     auto* lookup = d->statement(d->seek, kSelectRow + QStringLiteral("WHERE Name = ?1 ORDER BY Name, rowid LIMIT 1"));
     Sqlite::bindText(lookup, 1, key);
     d->noMatch = !d->load(lookup);
-    if (d->noMatch) {
+    if (d->noMatch)
         d->position = Private::Position::Undefined;
-        d->row = OccasionRecord();
-    }
     emit currentRowChanged();
 }
 
@@ -420,7 +482,7 @@ OccasionRecord RecordSource::record() const
     if (d->position != Private::Position::Row)
         return OccasionRecord();
     if (d->editedColumns == 0)
-        return d->row;
+        return d->stored();
     return d->edit;
 }
 
@@ -431,13 +493,24 @@ void RecordSource::setField(OccasionColumn column, const QString& text)
     const unsigned bit = 1u << unsigned(column);
     if (d->position == Private::Position::Row) {
         // Setting a field to what is stored is no edit: showing a row must not mark it changed.
-        if (!(d->editedColumns & bit) && d->row.text(column) == text)
+        if (d->editedColumns == 0) {
+            OccasionRecord current = d->stored();
+            if (current.text(column) == text)
+                return;
+            d->edit = current;
+        } else if (!(d->editedColumns & bit) && d->edit.text(column) == text) {
             return;
-        if (d->editedColumns == 0)
-            d->edit = d->row;
+        }
     }
     d->edit.text(column) = text;
     d->editedColumns |= bit;
+}
+
+std::string_view RecordSource::storedUtf8(OccasionColumn column) const
+{
+    if (d->position != Private::Position::Row)
+        return {};
+    return d->rows[d->at].texts[size_t(column)];
 }
 
 bool RecordSource::hasPendingEdit() const
@@ -462,7 +535,7 @@ QStringList RecordSource::columnNames() const
 
 qint64 RecordSource::currentKey() const
 {
-    return d->position == Private::Position::Row ? d->key : 0;
+    return d->position == Private::Position::Row ? d->key() : 0;
 }
 
 RecordSource::Page RecordSource::rowsAfter(qint64 afterKey, int limit) const

@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 struct sqlite3;
 
@@ -51,6 +52,10 @@ public:
 
     OccasionRecord record() const; //!< the current row's texts, pending edit included
     void setField(OccasionColumn column, const QString& text); //!< becomes part of the pending edit
+    // The current row's stored text as the engine keeps it (UTF-8), pending edit not included, "" when
+    // there is no stored current row: for passes over many rows that convert only what they show.
+    // Valid until the next move.
+    std::string_view storedUtf8(OccasionColumn column) const;
     bool hasPendingEdit() const;
     void Update(); //!< writes the pending edit now, keeping the current row
 

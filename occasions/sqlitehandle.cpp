@@ -144,6 +144,24 @@ QString columnText(sqlite3_stmt* statement, int column)
     }
 }
 
+void columnUtf8(sqlite3_stmt* statement, int column, std::string& text)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        text.clear();
+        return;
+    case SQLITE_FLOAT:
+        text = columnText(statement, column).toStdString();
+        return;
+    default:
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        if (bytes)
+            text.assign(bytes, size_t(sqlite3_column_bytes(statement, column)));
+        else
+            text.clear();
+    }
+}
+
 void execute(sqlite3* db, const QString& sql, const QString& path)
 {
     char* message = nullptr;
@@ -156,6 +174,9 @@ void execute(sqlite3* db, const QString& sql, const QString& path)
 SqliteDb openOccasionList(const QString& path, OpenMode mode, QStringList* columnsInTableOrder)
 {
     checkFile(path);
+    // The engine's allocation statistics take a global lock per allocation; nothing here reads them.
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(configured);
     const int flags = (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags, nullptr);
@@ -166,6 +187,10 @@ SqliteDb openOccasionList(const QString& path, OpenMode mode, QStringList* colum
     // Brightdate and Nudgeling may have the file open at once: wait for the other's lock, don't fail.
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     checkShape(db.get(), path, columnsInTableOrder);
+    if (mode == OpenMode::ReadOnly) {
+        // A read-only pass reads each page once: a small page cache saves allocating one for the file.
+        execute(db.get(), QStringLiteral("PRAGMA cache_size = -256"), path);
+    }
     return db;
 }
 

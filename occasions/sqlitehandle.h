@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <memory>
 #include <sqlite3.h>
+#include <string>
 
 // The one thin RAII layer over the sqlite3 C API that the whole store goes through.
 
@@ -50,6 +51,7 @@ StoreError error(sqlite3* db, const QString& path);
 SqliteStatement prepare(sqlite3* db, const QString& sql, const QString& path);
 void bindText(sqlite3_stmt* statement, int index, const QString& text);
 QString columnText(sqlite3_stmt* statement, int column); //!< NULL reads as ""
+void columnUtf8(sqlite3_stmt* statement, int column, std::string& text); //!< the same text, as UTF-8
 void execute(sqlite3* db, const QString& sql, const QString& path);
 
 // Opens an existing occasion list, after checking that the file is one; never creates or changes it.

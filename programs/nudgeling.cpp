@@ -1,15 +1,11 @@
 #include "nudgeling.h"
 #include "clock.h"
-#include "dialogs.h"
-
-#include <QApplication>
+#include "ondemanddialogs.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Nudgeling"));
     SystemClock clock;
-    QtDialogs dialogs;
+    OnDemandDialogs dialogs(argc, argv);
     Nudgeling window(clock, dialogs);
     return window.load() == Nudgeling::Result::Finished ? 0 : 1;
 }

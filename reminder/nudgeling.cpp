@@ -4,15 +4,23 @@
 #include "dialogs.h"
 #include "occasionpaths.h"
 
-#include <QCloseEvent>
 #include <QLocale>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
 namespace {
+
 const QString kReminderTitle = QStringLiteral("I remembered");
+
+std::optional<qint16> inRange(double whole)
+{
+    if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return qint16(whole);
 }
+
+} // namespace
 
 std::optional<qint16> readRemindIn(const QString& text)
 {
@@ -23,14 +31,25 @@ std::optional<qint16> readRemindIn(const QString& text)
         value = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
-    const double whole = std::nearbyint(value); // the default rounding mode: a half to the even number
-    if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return qint16(whole);
+    return inRange(std::nearbyint(value)); // the default rounding mode: a half to the even number
 }
 
-Nudgeling::Nudgeling(IClock& clock, IDialogs& dialogs, QWidget* parent)
-    : QWidget(parent)
+std::optional<qint16> readRemindIn(std::string_view utf8)
+{
+    // Plain digits, as the spinner writes them, need no number reading; anything else takes the long way.
+    const bool negative = !utf8.empty() && utf8.front() == '-';
+    const std::string_view digits = utf8.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > 6
+        || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return readRemindIn(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    int value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return inRange(negative ? -value : value);
+}
+
+Nudgeling::Nudgeling(IClock& clock, IDialogs& dialogs, QObject* parent)
+    : QObject(parent)
     , m_clock(clock)
     , m_dialogs(dialogs)
     , Data1(OpenMode::ReadOnly)
@@ -61,19 +80,31 @@ Nudgeling::Result Nudgeling::load()
 
 void Nudgeling::lookAtCurrentRow()
 {
-    m_row = Data1.record();
     // An unreadable count reminds on the day itself only, rather than reusing another row's count.
-    m_remindIn = readRemindIn(m_row.zuduzaIn).value_or(0);
-    m_next = ComputeNextOccurrence(m_row.month, m_row.day, m_row.year, m_clock.today(), &m_texts);
+    m_remindIn = readRemindIn(Data1.storedUtf8(OccasionColumn::ZuduzaIn)).value_or(0);
+    m_next = ComputeNextOccurrenceUtf8(Data1.storedUtf8(OccasionColumn::Month), Data1.storedUtf8(OccasionColumn::Day),
+        Data1.storedUtf8(OccasionColumn::Year), today());
     // A row whose date is no real date has no next occurrence, so it shows nothing.
     if (!m_next || m_remindIn < m_next->daysUntil)
         return;
+    const OccasionRecord row = Data1.record();
     MessageRequest message;
-    message.text = m_next->daysUntil == 0 ? todaySentence(m_row) : inDaysSentence(m_row, *m_next);
+    message.text = m_next->daysUntil == 0 ? todaySentence(row) : inDaysSentence(row, *m_next);
     message.title = kReminderTitle;
     message.buttons = MessageButtons::Ok;
     message.icon = MessageIcon::None;
     m_dialogs.message(message);
+    m_todayUntil = QDeadlineTimer(0); // the user may have kept it up past midnight
+}
+
+QDate Nudgeling::today()
+{
+    if (m_todayUntil.hasExpired()) {
+        const QDateTime now = m_clock.now();
+        m_today = now.date();
+        m_todayUntil = QDeadlineTimer(now.msecsTo(QDateTime(m_today.addDays(1), QTime(0, 0))), Qt::PreciseTimer);
+    }
+    return m_today;
 }
 
 void Nudgeling::reportFailure(const StoreError& error)
@@ -86,8 +117,7 @@ void Nudgeling::reportFailure(const StoreError& error)
     m_dialogs.message(message);
 }
 
-void Nudgeling::closeEvent(QCloseEvent* event)
+void Nudgeling::close()
 {
     CloseAllDatabaseObjects();
-    event->accept();
 }

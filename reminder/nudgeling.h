@@ -1,11 +1,13 @@
 #pragma once
 
 #include "nextoccurrence.h"
-#include "occasionrecord.h"
 #include "occasionstore.h"
 
-#include <QWidget>
+#include <QDate>
+#include <QDeadlineTimer>
+#include <QObject>
 #include <optional>
+#include <string_view>
 
 class IClock;
 class IDialogs;
@@ -13,10 +15,12 @@ class IDialogs;
 // `Zuduza in` as a 16-bit signed whole number, a fraction rounded half to even; nothing when the
 // text is no number or lies outside that range.
 std::optional<qint16> readRemindIn(const QString& text);
+std::optional<qint16> readRemindIn(std::string_view utf8);
 
-// The startup reminder's one window, never shown: its load step walks every occasion once and shows
-// a message for each one that is due; closing it closes every database object.
-class Nudgeling final : public QWidget
+// The startup reminder's one window. It is never shown, so it is no widget: it holds the record
+// source, its load step walks every occasion once and shows a message for each one that is due, and
+// closing it closes every database object. Nothing of the GUI is needed unless a message is shown.
+class Nudgeling final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Nudgeling)
@@ -27,25 +31,27 @@ public:
         Failed, //!< the list could not be read; the failure was shown and written to stderr
     };
 
-    Nudgeling(IClock& clock, IDialogs& dialogs, QWidget* parent = nullptr);
+    Nudgeling(IClock& clock, IDialogs& dialogs, QObject* parent = nullptr);
     ~Nudgeling() override;
 
     Result load(); //!< the whole pass; the program ends when it returns
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    void close(); //!< the unload step: closes every database object
 
 private:
     void lookAtCurrentRow();
+    QDate today();
     void reportFailure(const StoreError& error);
 
     IClock& m_clock;
     IDialogs& m_dialogs;
     RecordSource Data1;
 
+    // Today's date for each row. Asking the system clock costs a time-zone check per call, so the
+    // date is asked again only when it may have changed: after a message was up, or at midnight.
+    QDate m_today;
+    QDeadlineTimer m_todayUntil { 0 };
+
     // The working values of the row in hand: plain values, nothing here is a widget.
-    OccasionRecord m_row;
     qint16 m_remindIn = 0;
-    OccurrenceTexts m_texts;
     std::optional<NextOccurrence> m_next;
 };

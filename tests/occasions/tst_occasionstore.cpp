@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(BadFile)
+Q_DECLARE_METATYPE(OpenMode)
 
 namespace {
 const QList<OccasionRecord> kThree = { occasion("Ann"), occasion("Ben", "Wedding", "Jun", "2", "1998", "7"),
@@ -34,6 +35,8 @@ private slots:
     void addNewWritesANewRow();
     void readsAnyStoredValue();
     void readOnlyNeverWrites();
+    void longTableInBothModes_data();
+    void longTableInBothModes();
     void pagesForTheGrid();
     void snapshot();
     void closeAllDatabaseObjects();
@@ -301,6 +304,28 @@ void TestOccasionStore::readOnlyNeverWrites()
     QVERIFY_THROWS_EXCEPTION(StoreError, source.AddNew());
     source.close();
     QCOMPARE(fileBytes(listPath()), before);
+}
+
+void TestOccasionStore::longTableInBothModes_data()
+{
+    QTest::addColumn<OpenMode>("mode");
+    QTest::newRow("read-write") << OpenMode::ReadWrite;
+    QTest::newRow("read-only, reading ahead") << OpenMode::ReadOnly;
+}
+
+void TestOccasionStore::longTableInBothModes()
+{
+    QFETCH(OpenMode, mode);
+    QList<OccasionRecord> rows;
+    for (int i = 0; i < 700; ++i)
+        rows << occasion(QString::number(i), "Birthday", "Jan", QString::number(i % 28 + 1), "1990", "3");
+    writeOccasionList(listPath(), rows);
+    RecordSource source(mode);
+    source.setDatabaseName(listPath());
+    source.Refresh();
+    QCOMPARE(source.storedUtf8(OccasionColumn::Name), "0");
+    QCOMPARE(walk(source), rows);
+    QCOMPARE(source.storedUtf8(OccasionColumn::Name), "");
 }
 
 void TestOccasionStore::pagesForTheGrid()

@@ -4,7 +4,6 @@
 #include "occasionfixture.h"
 #include "occasionpaths.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,7 +51,6 @@ void TestNudgeling::init()
 void TestNudgeling::cleanup()
 {
     QCOMPARE(m_dialogs->unusedAnswers(), 0);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
     QDir::setCurrent(m_previousDir);
     m_dir.reset();
 }
@@ -60,9 +58,7 @@ void TestNudgeling::cleanup()
 Nudgeling::Result TestNudgeling::runPass()
 {
     Nudgeling window(m_clock, *m_dialogs);
-    const auto result = window.load();
-    [&] { QVERIFY(!window.isVisible()); }();
-    return result;
+    return window.load();
 }
 
 void TestNudgeling::remindsWhenDue_data()
@@ -226,5 +222,5 @@ void TestNudgeling::badFile()
     QCOMPARE(fileBytes(listPath()), before);
 }
 
-QTEST_MAIN(TestNudgeling)
+QTEST_GUILESS_MAIN(TestNudgeling)
 #include "tst_nudgeling.moc"

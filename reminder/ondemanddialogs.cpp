@@ -1,0 +1,66 @@
+#include "ondemanddialogs.h"
+
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+using OpenDialogs = IDialogs* (*)(int*, char**);
+using CloseDialogs = void (*)();
+} // namespace
+
+OnDemandDialogs::OnDemandDialogs(int& argc, char** argv)
+    : m_argc(argc)
+    , m_argv(argv)
+{
+}
+
+OnDemandDialogs::~OnDemandDialogs()
+{
+    if (!m_dialogs)
+        return;
+    if (auto close = reinterpret_cast<CloseDialogs>(m_module.resolve("zuduzaCloseDialogs")))
+        close();
+}
+
+QString OnDemandDialogs::moduleFileName()
+{
+    // No QCoreApplication exists before the GUI starts, so the program's folder comes from the kernel.
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QFileInfo(program).absolutePath() + QStringLiteral("/libnudgelingdialogs.so");
+}
+
+IDialogs* OnDemandDialogs::dialogs()
+{
+    if (m_dialogs)
+        return m_dialogs;
+    m_module.setFileName(moduleFileName());
+    auto open = reinterpret_cast<OpenDialogs>(m_module.resolve("zuduzaOpenDialogs"));
+    if (!open) {
+        std::fprintf(stderr, "Nudgeling: cannot show a message window: %s\n", qUtf8Printable(m_module.errorString()));
+        return nullptr;
+    }
+    m_dialogs = open(&m_argc, m_argv);
+    return m_dialogs;
+}
+
+MessageAnswer OnDemandDialogs::showMessage(const MessageRequest& request)
+{
+    if (IDialogs* real = dialogs())
+        return real->message(request);
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(request.title), qUtf8Printable(request.text));
+    return MessageAnswer::Ok;
+}
+
+QString OnDemandDialogs::showInput(const QString& prompt, const QString& title)
+{
+    if (IDialogs* real = dialogs())
+        return real->input(prompt, title);
+    return QString();
+}
+
+std::optional<QString> OnDemandDialogs::showFileOpen(const FileOpenRequest& request)
+{
+    if (IDialogs* real = dialogs())
+        return real->openFile(request);
+    return std::nullopt;
+}
