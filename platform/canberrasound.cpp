@@ -39,30 +39,32 @@ CanberraSound::CanberraSound() = default;
 CanberraSound::~CanberraSound()
 {
     if (m_context)
-        ca_context_destroy(m_context);
+        closeContext();
 }
 
+// Opened at the first sound rather than at start, and again after a failure: a sound server that comes up
+// later (or restarts) is found by the next alarm. Without one, opening fails at once.
 bool CanberraSound::ensureOpen()
 {
     if (m_context)
         return true;
-    if (m_openFailed)
-        return false;
     if (ca_context_create(&m_context) != CA_SUCCESS) {
         m_context = nullptr;
-        m_openFailed = true;
         return false;
     }
     const QByteArray program = QCoreApplication::applicationName().toUtf8();
     ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, program.constData(), nullptr);
     if (ca_context_open(m_context) != CA_SUCCESS) {
-        // No sound server or device: every later request fails as quickly.
-        ca_context_destroy(m_context);
-        m_context = nullptr;
-        m_openFailed = true;
+        closeContext();
         return false;
     }
     return true;
+}
+
+void CanberraSound::closeContext()
+{
+    ca_context_destroy(m_context);
+    m_context = nullptr;
 }
 
 int CanberraSound::playBlocking(const char* property, const QByteArray& value)
@@ -100,7 +102,9 @@ void CanberraSound::playWave(const QString& path)
         result = playBlocking(CA_PROP_MEDIA_FILENAME, QFile::encodeName(QFileInfo(path).absoluteFilePath()));
     // A name that cannot be played gets the desktop's alarm sound; one property per request, never both.
     if (result != CA_SUCCESS && result != CA_ERROR_CANCELED)
-        playBlocking(CA_PROP_EVENT_ID, QByteArrayLiteral("alarm-clock-elapsed"));
+        result = playBlocking(CA_PROP_EVENT_ID, QByteArrayLiteral("alarm-clock-elapsed"));
+    if (result != CA_SUCCESS && result != CA_ERROR_CANCELED)
+        closeContext(); // perhaps the server went away: connect afresh next time
 }
 
 void CanberraSound::beep()

@@ -23,9 +23,9 @@ public:
 
 private:
     bool ensureOpen();
+    void closeContext();
     int playBlocking(const char* property, const QByteArray& value);
 
     ca_context* m_context = nullptr;
-    bool m_openFailed = false;
     unsigned m_nextId = 1;
 };

@@ -3,6 +3,7 @@
 #include "twips.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -237,6 +238,26 @@ private slots:
         leave("txtAlarm5");
         QTRY_COMPARE(m_fakes->dialogs.messages.size(), 2);
         QCOMPARE(control<QLineEdit>("txtAlarm5")->text(), QString());
+    }
+
+    // Switching to another window or opening a context menu is no move to another control: no check.
+    void noCheckWhenWindowLosesFocus_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("window deactivated") << int(Qt::ActiveWindowFocusReason);
+        QTest::newRow("context menu") << int(Qt::PopupFocusReason);
+    }
+    void noCheckWhenWindowLosesFocus()
+    {
+        QFETCH(int, reason);
+        showActive();
+        auto* field = control<QLineEdit>("txtAlarm3");
+        field->setText(QStringLiteral("abc"));
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::FocusReason(reason));
+        QCoreApplication::sendEvent(field, &focusOut);
+        QTest::qWait(20);
+        QVERIFY(m_fakes->dialogs.messages.isEmpty());
+        QCOMPARE(field->text(), QStringLiteral("abc"));
     }
 
     void programPicker()
