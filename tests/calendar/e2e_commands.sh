@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The real Brightdate under a virtual X screen, started in a folder whose name needs quoting, used from
+# its menus as a person would: Options > Add Nudgeling to StartUp writes a valid autostart entry,
+# Help > Contents opens the help window, Options > Backup copies the list to the path typed, and
+# File > Print, with no printer installed here, says so. File > Exit then ends the program, also
+# with the help window still open.
+set -euo pipefail
+
+if [ -z "${E2E_UNDER_XVFB:-}" ]; then
+    exec xvfb-run -a env E2E_UNDER_XVFB=1 bash "$0" "$@"
+fi
+unset QT_QPA_PLATFORM # a real X11 window, not the offscreen plugin
+brightdate="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Brightdate"
+work="$(mktemp -d)"
+folder="$work/Ann's \"list\" 100%"
+pid=""
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/stderr.txt" ] && cat "$work/stderr.txt" >&2
+    exit 1
+}
+
+# Waits up to 10 s for a command to succeed.
+eventually() {
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+windows_named() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l
+}
+
+# Focuses the newest visible window with that title (no window manager does it here).
+focus_newest() {
+    local window
+    window="$(xdotool search --onlyvisible --name "$1" | tail -n 1)"
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    sleep 0.3
+}
+
+menu() {
+    xdotool windowfocus --sync "$main" 2>/dev/null || true
+    xdotool key --clearmodifiers "alt+$1"
+    sleep 0.3
+    xdotool key --clearmodifiers "$2"
+    sleep 0.5
+}
+
+mkdir -p "$folder" "$work/home" "$work/config"
+sqlite3 "$folder/Zuduza.mdb" <<'SQL'
+CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);
+CREATE INDEX Name ON Calender (Name);
+INSERT INTO Calender VALUES ('Ann', 'Birthday', 'Mar', '14', '1970', '10');
+INSERT INTO Calender VALUES ('Bob', 'Wedding anniversary', 'Jun', '2', '1990', '5');
+SQL
+
+(cd "$folder" && HOME="$work/home" XDG_CONFIG_HOME="$work/config" exec "$brightdate") 2>"$work/stderr.txt" &
+pid=$!
+main="$(timeout 30 xdotool search --sync --onlyvisible --name '^Brightdate$' | head -n 1)" \
+    || fail "no window titled Brightdate"
+
+# Options > Add Nudgeling to StartUp: a valid entry that starts Nudgeling in this folder; nothing shown.
+menu o d
+entry="$work/config/autostart/Nudgeling.desktop"
+eventually test -f "$entry" || fail "no autostart entry at $entry"
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
+grep -qxF "Exec=\"$work/Ann's \\\\\"list\\\\\" 100%%/Nudgeling\"" "$entry" || fail "unexpected Exec in: $(cat "$entry")"
+grep -qxF "Path=$folder" "$entry" || fail "unexpected Path in: $(cat "$entry")"
+[ "$(windows_named '^Brightdate$')" = "1" ] || fail "the startup command showed a window"
+
+# Help > Contents: the help window with its contents page.
+menu h c
+eventually test "$(windows_named '^Brightdate Help$')" = "1" || fail "no help window"
+
+# Options > Backup: the input window takes the path, then the success message.
+menu o b
+eventually test "$(windows_named '^Brightdate$')" = "2" || fail "no input window for the backup"
+focus_newest '^Brightdate$'
+xdotool type --delay 20 "$work/backup.mdb"
+xdotool key --clearmodifiers Return
+eventually test -f "$work/backup.mdb" || fail "no backup copy"
+eventually test "$(windows_named '^Brightdate$')" = "2" || fail "no message after the backup"
+focus_newest '^Brightdate$'
+xdotool key --clearmodifiers Return
+eventually test "$(windows_named '^Brightdate$')" = "1" || fail "the backup message stayed"
+[ "$(sqlite3 "$work/backup.mdb" "SELECT group_concat(Name, ',') FROM Calender;")" = "Ann,Bob" ] \
+    || fail "the backup copy does not hold the list"
+
+# File > Print: no printer is installed on this machine, and a message says so.
+if [ -z "$(lpstat -d 2>/dev/null | grep -v 'no system default')" ]; then
+    menu f p
+    eventually test "$(windows_named '^Brightdate$')" = "2" || fail "no message when printing without a printer"
+    focus_newest '^Brightdate$'
+    xdotool key --clearmodifiers Return
+    eventually test "$(windows_named '^Brightdate$')" = "1" || fail "the printing message stayed"
+fi
+
+# File > Exit ends the program although the help window is still open.
+menu f e
+eventually bash -c "! kill -0 $pid 2>/dev/null" || fail "Brightdate still runs after File > Exit"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "Brightdate ended with status $status"
+echo "startup entry, help window, backup copy and the no-printer message worked from the menus"
