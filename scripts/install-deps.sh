@@ -11,6 +11,7 @@ packages=(
     # tests and benchmarks
     xvfb xauth xdotool x11-utils dbus python3 python3-dbusmock libglib2.0-bin pulseaudio pulseaudio-utils poppler-utils desktop-file-utils
     hyperfine remind time sqlite3
+    cups-daemon cups-client
 )
 
 missing=()

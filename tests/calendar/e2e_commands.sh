@@ -2,7 +2,7 @@
 # The real Brightdate under a virtual X screen, started in a folder whose name needs quoting, used from
 # its menus as a person would: Options > Add Nudgeling to StartUp writes a valid autostart entry,
 # Help > Contents opens the help window, Options > Backup copies the list to the path typed, and
-# File > Print, with no printer installed here, says so. File > Exit then ends the program, also
+# File > Print, with no printer to reach, says so. File > Exit then ends the program, also
 # with the help window still open.
 set -euo pipefail
 
@@ -63,7 +63,9 @@ INSERT INTO Calender VALUES ('Ann', 'Birthday', 'Mar', '14', '1970', '10');
 INSERT INTO Calender VALUES ('Bob', 'Wedding anniversary', 'Jun', '2', '1990', '5');
 SQL
 
-(cd "$folder" && HOME="$work/home" XDG_CONFIG_HOME="$work/config" exec "$brightdate") 2>"$work/stderr.txt" &
+# No print spooler is reachable at that socket: printing never reaches a real printer of this machine.
+(cd "$folder" && HOME="$work/home" XDG_CONFIG_HOME="$work/config" CUPS_SERVER="$work/no-cups.sock" \
+    exec "$brightdate") 2>"$work/stderr.txt" &
 pid=$!
 main="$(timeout 30 xdotool search --sync --onlyvisible --name '^Brightdate$' | head -n 1)" \
     || fail "no window titled Brightdate"
@@ -95,14 +97,12 @@ eventually test "$(windows_named '^Brightdate$')" = "1" || fail "the backup mess
 [ "$(sqlite3 "$work/backup.mdb" "SELECT group_concat(Name, ',') FROM Calender;")" = "Ann,Bob" ] \
     || fail "the backup copy does not hold the list"
 
-# File > Print: no printer is installed on this machine, and a message says so.
-if [ -z "$(lpstat -d 2>/dev/null | grep -v 'no system default')" ]; then
-    menu f p
-    eventually test "$(windows_named '^Brightdate$')" = "2" || fail "no message when printing without a printer"
-    focus_newest '^Brightdate$'
-    xdotool key --clearmodifiers Return
-    eventually test "$(windows_named '^Brightdate$')" = "1" || fail "the printing message stayed"
-fi
+# File > Print with no printer: a message says so.
+menu f p
+eventually test "$(windows_named '^Brightdate$')" = "2" || fail "no message when printing without a printer"
+focus_newest '^Brightdate$'
+xdotool key --clearmodifiers Return
+eventually test "$(windows_named '^Brightdate$')" = "1" || fail "the printing message stayed"
 
 # File > Exit ends the program although the help window is still open.
 menu f e
