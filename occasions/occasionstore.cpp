@@ -63,6 +63,9 @@ using SqliteValue = std::unique_ptr<sqlite3_value, ValueFree>;
 
 const QString kSelectRow
     = QStringLiteral("SELECT rowid, Name, Occasion, Month, Day, Year, \"Zuduza in\" FROM Calender ");
+// Reading ahead leaves out the texts that a pass rarely shows; they are read when asked for.
+const QString kSelectAhead = QStringLiteral("SELECT rowid, NULL, NULL, Month, Day, Year, \"Zuduza in\" FROM Calender ");
+constexpr int kFirstAheadColumn = 2;
 
 QString quoted(const QString& column)
 {
@@ -91,6 +94,7 @@ struct RecordSource::Private final : OpenObject
     {
         qint64 key = 0;
         std::array<std::string, 6> texts;
+        bool complete = true; //!< false: Name and Occasion not read yet
     };
 
     // A read-only source reads ahead this many rows per lookup: each lookup is a read transaction of
@@ -102,7 +106,7 @@ struct RecordSource::Private final : OpenObject
     QString path;
     SqliteDb db;
     QStringList columns; //!< the six names as the table spells them, in its order
-    SqliteStatement first, next, firstByName, nextByName, nextNullName, firstNamed, seek, page, nameOf;
+    SqliteStatement first, next, firstByName, nextByName, nextNullName, firstNamed, seek, page, nameOf, byKey;
 
     Position position = Position::Closed;
     bool byName = false;
@@ -137,10 +141,31 @@ struct RecordSource::Private final : OpenObject
     }
 
     bool readsAhead() const { return mode == OpenMode::ReadOnly && !byName; }
+    // The statements for table order are made for one mode only: a source never changes its mode.
+    const QString& selectInTableOrder() const { return mode == OpenMode::ReadOnly ? kSelectAhead : kSelectRow; }
     qint64 key() const { return rows[at].key; }
 
-    OccasionRecord stored() const
+    void completeCurrent()
     {
+        StoredRow& row = rows[at];
+        if (row.complete)
+            return;
+        auto* lookup = statement(byKey, kSelectRow + QStringLiteral("WHERE rowid = ?1"));
+        const StatementReset reset(lookup);
+        sqlite3_bind_int64(lookup, 1, row.key);
+        const int rc = sqlite3_step(lookup);
+        if (rc == SQLITE_ROW) {
+            for (int i = 0; i < int(kOccasionColumns.size()); ++i)
+                Sqlite::columnUtf8(lookup, i + 1, row.texts[size_t(i)]);
+        } else if (rc != SQLITE_DONE) {
+            throw Sqlite::error(db.get(), path);
+        }
+        row.complete = true;
+    }
+
+    OccasionRecord stored()
+    {
+        completeCurrent();
         OccasionRecord record;
         for (size_t i = 0; i < kOccasionColumns.size(); ++i) {
             const std::string& text = rows[at].texts[i];
@@ -153,11 +178,13 @@ struct RecordSource::Private final : OpenObject
     {
         for (size_t i = 0; i < kOccasionColumns.size(); ++i)
             rows[at].texts[i] = record.text(kOccasionColumns[i]).toStdString();
+        rows[at].complete = true;
     }
 
     // Runs a lookup; its first row becomes current and the rest are kept for the following moves.
-    bool load(sqlite3_stmt* lookup)
+    bool load(sqlite3_stmt* lookup, bool ahead = false)
     {
+        const int firstColumn = ahead ? kFirstAheadColumn : 0;
         const StatementReset reset(lookup);
         size_t count = 0;
         int rc = SQLITE_ROW;
@@ -166,7 +193,8 @@ struct RecordSource::Private final : OpenObject
                 rows.emplace_back();
             StoredRow& row = rows[count];
             row.key = sqlite3_column_int64(lookup, 0);
-            for (int i = 0; i < int(kOccasionColumns.size()); ++i)
+            row.complete = !ahead;
+            for (int i = firstColumn; i < int(kOccasionColumns.size()); ++i)
                 Sqlite::columnUtf8(lookup, i + 1, row.texts[size_t(i)]);
             if (count == 0 && byName) {
                 keyName.reset(sqlite3_value_dup(sqlite3_column_value(lookup, 1)));
@@ -190,9 +218,9 @@ struct RecordSource::Private final : OpenObject
     {
         if (byName)
             return load(statement(firstByName, kSelectRow + QStringLiteral("ORDER BY Name, rowid LIMIT 1")));
-        auto* lookup = statement(first, kSelectRow + QStringLiteral("ORDER BY rowid LIMIT ?1"));
+        auto* lookup = statement(first, selectInTableOrder() + QStringLiteral("ORDER BY rowid LIMIT ?1"));
         sqlite3_bind_int(lookup, 1, readsAhead() ? kReadAhead : 1);
-        return load(lookup);
+        return load(lookup, readsAhead());
     }
 
     void requireKeyName()
@@ -217,10 +245,11 @@ struct RecordSource::Private final : OpenObject
                 keyNameKnown = false;
                 return true;
             }
-            auto* lookup = statement(next, kSelectRow + QStringLiteral("WHERE rowid > ?1 ORDER BY rowid LIMIT ?2"));
+            auto* lookup
+                = statement(next, selectInTableOrder() + QStringLiteral("WHERE rowid > ?1 ORDER BY rowid LIMIT ?2"));
             sqlite3_bind_int64(lookup, 1, key());
             sqlite3_bind_int(lookup, 2, readsAhead() ? kReadAhead : 1);
-            return load(lookup);
+            return load(lookup, readsAhead());
         }
         requireKeyName();
         // Name order puts rows without a name first, then by name; rowid breaks ties.
@@ -313,7 +342,7 @@ struct RecordSource::Private final : OpenObject
     void closeTable()
     {
         for (SqliteStatement* slot :
-            { &first, &next, &firstByName, &nextByName, &nextNullName, &firstNamed, &seek, &page, &nameOf })
+            { &first, &next, &firstByName, &nextByName, &nextNullName, &firstNamed, &seek, &page, &nameOf, &byKey })
             slot->reset();
         db.reset();
         keyName.reset();
@@ -510,6 +539,8 @@ std::string_view RecordSource::storedUtf8(OccasionColumn column) const
 {
     if (d->position != Private::Position::Row)
         return {};
+    if (column == OccasionColumn::Name || column == OccasionColumn::Occasion)
+        d->completeCurrent();
     return d->rows[d->at].texts[size_t(column)];
 }
 

@@ -3,6 +3,8 @@
 
   occasion_db.py demo PATH          a few example occasions, some due around today
   occasion_db.py none-due PATH N    N occasions of which none is due today (for timing the reminder)
+  occasion_db.py remind PATH OUT    the occasions of list PATH as a file for the program remind(1),
+                                    one REM line each with its advance warning (for the benchmark)
 """
 import datetime
 import sqlite3
@@ -47,6 +49,15 @@ def none_due_rows(today, count):
     return rows
 
 
+def write_remind_file(path, out):
+    db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+    with open(out, "w") as f:
+        for name, occasion, month, day, _year, remind in db.execute(
+                'SELECT Name, Occasion, Month, Day, Year, "Zuduza in" FROM Calender ORDER BY rowid'):
+            f.write(f"REM {month} {day} +{remind} MSG {name}'s {occasion}\n")
+    db.close()
+
+
 def main():
     kind, path = sys.argv[1], sys.argv[2]
     today = datetime.date.today()
@@ -54,6 +65,8 @@ def main():
         create(path, demo_rows(today))
     elif kind == "none-due":
         create(path, none_due_rows(today, int(sys.argv[3])))
+    elif kind == "remind":
+        write_remind_file(path, sys.argv[3])
     else:
         sys.exit(__doc__)
 
