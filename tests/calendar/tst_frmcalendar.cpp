@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -571,6 +572,47 @@ private slots:
         m_window->Toolbar1ButtonClick(QStringLiteral("Nothing"));
         QCOMPARE(m_window->alarmWindow(), alarm.data());
         QVERIFY(dialogs().messages.isEmpty());
+    }
+
+    void toolbarAndMenusRunTheCommands()
+    {
+        openWindow(threeRows());
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
+        auto* toolbar = control<QToolBar>("Toolbar1");
+        auto pressButton = [toolbar](int index) {
+            QTest::mouseClick(toolbar->widgetForAction(toolbar->actions().at(index)), Qt::LeftButton);
+        };
+        // Printing reads the list beside the program file, which the test's folder does not hold: it
+        // reports that itself, from the toolbar as from the menu.
+        dialogs().answerMessage(MessageAnswer::Ok);
+        dialogs().answerMessage(MessageAnswer::Ok);
+        dialogs().answerInput(QString()); // backup cancelled
+        dialogs().answerInput(QString());
+        pressButton(1);
+        trigger("mnuPrint");
+        pressButton(2);
+        QVERIFY(!m_window->Data1().isOpen()); // the backup closed the list, copied or not
+        click("cmdSave");
+        trigger("mnuBackup");
+        pressButton(3);
+        trigger("mnuContents");
+        trigger("mnuStart");
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+
+        const QStringList calls = m_fakes->log.filter(QRegularExpression(QStringLiteral("^(printer|input|help)")));
+        QCOMPARE(calls.size(), 6);
+        QCOMPARE(calls.at(0), QStringLiteral("printer"));
+        QCOMPARE(calls.at(1), QStringLiteral("printer"));
+        QVERIFY(calls.at(2).startsWith(QStringLiteral("input:Enter the pathname for the backup copy.")));
+        QVERIFY(calls.at(3).startsWith(QStringLiteral("input:")));
+        QCOMPARE(calls.at(4), QStringLiteral("help"));
+        QCOMPARE(calls.at(5), QStringLiteral("help"));
+        QCOMPARE(m_fakes->helpViewer.owners, (QList<QWidget*> { m_window.get(), m_window.get() }));
+        QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("config/autostart/Nudgeling.desktop"))));
     }
 
     void toolbarFailureIsSilentMenuFailureIsReported()
