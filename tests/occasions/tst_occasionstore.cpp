@@ -6,6 +6,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <sqlite3.h>
+#include <thread>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(BadFile)
@@ -45,6 +48,7 @@ private slots:
     void badFiles_data();
     void badFiles();
     void createRefusesAnExistingFile();
+    void waitsWhileAnotherProgramWrites();
 
 private:
     QString listPath() const { return m_dir->filePath(OccasionPaths::kFileName); }
@@ -470,6 +474,32 @@ void TestOccasionStore::createRefusesAnExistingFile()
     } catch (const StoreError& error) {
         QVERIFY2(error.description().contains("cannot be read"), qPrintable(error.description()));
     }
+}
+
+void TestOccasionStore::waitsWhileAnotherProgramWrites()
+{
+    writeOccasionList(listPath(), kThree);
+    // Another program holds the file locked for a moment, as Brightdate does while it writes.
+    sqlite3* other = nullptr;
+    QCOMPARE(
+        sqlite3_open_v2(QFile::encodeName(listPath()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread writer([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    RecordSource source(OpenMode::ReadOnly);
+    source.setDatabaseName(listPath());
+    QString failure;
+    try {
+        source.Refresh(); // waits for the lock instead of failing with "database is locked"
+    } catch (const StoreError& error) {
+        failure = error.description();
+    }
+    writer.join();
+    sqlite3_close(other);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(source.record(), kThree[0]);
 }
 
 QTEST_GUILESS_MAIN(TestOccasionStore)
