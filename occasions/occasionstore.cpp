@@ -519,6 +519,8 @@ void RecordSource::setField(OccasionColumn column, const QString& text)
 {
     if (!hasCurrentRow())
         throw noCurrentRow();
+    if (d->mode == OpenMode::ReadOnly)
+        throw StoreError(SQLITE_READONLY, QStringLiteral("%1 is open read-only: nothing can be changed.").arg(d->path));
     const unsigned bit = 1u << unsigned(column);
     if (d->position == Private::Position::Row) {
         // Setting a field to what is stored is no edit: showing a row must not mark it changed.
@@ -706,6 +708,8 @@ void Connection::execute(const QString& statement, const QVariantList& values)
     if (!d->db)
         throw StoreError(SQLITE_MISUSE, QStringLiteral("The connection to %1 is closed.").arg(d->path));
     auto run = Sqlite::prepare(d->db.get(), statement, d->path);
+    if (!run)
+        throw StoreError(SQLITE_MISUSE, QStringLiteral("There is no statement to run."));
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& value = values[i];
         switch (value.typeId()) {

@@ -303,9 +303,11 @@ void TestOccasionStore::readOnlyNeverWrites()
     RecordSource source(OpenMode::ReadOnly);
     source.setDatabaseName(listPath());
     source.Refresh();
-    source.setField(OccasionColumn::Name, "Changed");
-    QVERIFY_THROWS_EXCEPTION(StoreError, source.MoveNext());
+    QVERIFY_THROWS_EXCEPTION(StoreError, source.setField(OccasionColumn::Name, "Changed"));
     QVERIFY_THROWS_EXCEPTION(StoreError, source.AddNew());
+    QVERIFY_THROWS_EXCEPTION(StoreError, source.Delete());
+    source.MoveNext();
+    QCOMPARE(source.record(), kThree[1]);
     source.close();
     QCOMPARE(fileBytes(listPath()), before);
 }
