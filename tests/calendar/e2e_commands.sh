@@ -6,34 +6,10 @@
 # with the help window still open.
 set -euo pipefail
 
-if [ -z "${E2E_UNDER_XVFB:-}" ]; then
-    exec xvfb-run -a env E2E_UNDER_XVFB=1 bash "$0" "$@"
-fi
-unset QT_QPA_PLATFORM # a real X11 window, not the offscreen plugin
+source "$(dirname "$0")/../support/e2e.sh"
 brightdate="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Brightdate"
-work="$(mktemp -d)"
 folder="$work/Ann's \"list\" 100%"
-pid=""
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$work/stderr.txt" ] && cat "$work/stderr.txt" >&2
-    exit 1
-}
-
-# Waits up to 10 s for a command to succeed.
-eventually() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+e2e_logs+=("$work/stderr.txt")
 
 windows_named() {
     xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l
@@ -67,6 +43,7 @@ SQL
 (cd "$folder" && HOME="$work/home" XDG_CONFIG_HOME="$work/config" CUPS_SERVER="$work/no-cups.sock" \
     exec "$brightdate") 2>"$work/stderr.txt" &
 pid=$!
+e2e_pids+=("$pid")
 main="$(timeout 30 xdotool search --sync --onlyvisible --name '^Brightdate$' | head -n 1)" \
     || fail "no window titled Brightdate"
 
@@ -106,9 +83,5 @@ eventually test "$(windows_named '^Brightdate$')" = "1" || fail "the printing me
 
 # File > Exit ends the program although the help window is still open.
 menu f e
-eventually bash -c "! kill -0 $pid 2>/dev/null" || fail "Brightdate still runs after File > Exit"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "Brightdate ended with status $status"
+e2e_expect_exit "$pid" "Brightdate, after File > Exit,"
 echo "startup entry, help window, backup copy and the no-printer message worked from the menus"

@@ -5,36 +5,10 @@
 # document is Qt's PDF, read back with pdftotext.
 set -euo pipefail
 
-if [ -z "${E2E_UNDER_XVFB:-}" ]; then
-    exec xvfb-run -a env E2E_UNDER_XVFB=1 bash "$0" "$@"
-fi
-unset QT_QPA_PLATFORM # a real X11 window, not the offscreen plugin
+source "$(dirname "$0")/../support/e2e.sh"
 program="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Brightdate"
-work="$(mktemp -d)"
 chmod 755 "$work" # the spooler's backend runs as its own user and writes into $work/out
-pid=""
-cups=""
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-    if [ -n "$cups" ] && kill -0 "$cups" 2>/dev/null; then kill "$cups"; wait "$cups" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$work/stderr.txt" ] && cat "$work/stderr.txt" >&2
-    [ -f "$work/cups/log/error_log" ] && tail -n 20 "$work/cups/log/error_log" >&2
-    exit 1
-}
-
-eventually() {
-    for _ in $(seq 150); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+e2e_logs+=("$work/stderr.txt" "$work/cups/log/error_log")
 
 # The scheduler: everything in $work/cups, reached through its own socket; one queue, the default.
 c="$work/cups"
@@ -71,7 +45,7 @@ AccessLog $c/log/access_log
 PageLog $c/log/page_log
 EOF
 cupsd -f -c "$c/cupsd.conf" -s "$c/cups-files.conf" >"$c/log/stdout" 2>&1 &
-cups=$!
+e2e_pids+=("$!")
 export CUPS_SERVER="$c/cups.sock"
 eventually test -S "$CUPS_SERVER" || fail "the print scheduler did not start"
 lpadmin -p ZuduzaPDF -E -v "capture:$work/out" -m raw 2>/dev/null || fail "lpadmin could not add the queue"
@@ -92,6 +66,7 @@ make_list "$work/elsewhere/Zuduza.mdb" Cornelius Dorothea
 
 (cd "$work/elsewhere" && HOME="$work/home" exec "$work/app/Brightdate") 2>"$work/stderr.txt" &
 pid=$!
+e2e_pids+=("$pid")
 main="$(timeout 30 xdotool search --sync --onlyvisible --name '^Brightdate$' | head -n 1)" \
     || fail "no window titled Brightdate"
 xdotool windowfocus --sync "$main" 2>/dev/null || true
@@ -111,9 +86,5 @@ grep -q "Cornelius" <<<"$text" && fail "the list of the current directory was pr
 xdotool key --clearmodifiers alt+f
 sleep 0.3
 xdotool key --clearmodifiers e
-eventually bash -c "! kill -0 $pid 2>/dev/null" || fail "Brightdate still runs after File > Exit"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "Brightdate ended with status $status"
+e2e_expect_exit "$pid" "Brightdate, after File > Exit,"
 echo "File > Print sent the list beside the program to the default queue: $(wc -l <<<"$text") lines"

@@ -1,0 +1,55 @@
+# Sourced by the end-to-end scripts: runs the script again under a virtual X screen, gives it a work
+# folder and a list of processes that are both cleaned up at exit, and the helpers fail and eventually.
+if [ -z "${E2E_UNDER_XVFB:-}" ]; then
+    exec xvfb-run -a env E2E_UNDER_XVFB=1 bash "$0" "$@"
+fi
+unset QT_QPA_PLATFORM # real X11 windows, not the offscreen plugin
+
+work="$(mktemp -d)"
+e2e_pids=()     # started by the script; killed at exit unless forgotten
+e2e_logs=()     # shown when the script fails
+e2e_cleanup() {
+    local p
+    for p in "${e2e_pids[@]}"; do
+        if kill -0 "$p" 2>/dev/null; then
+            kill "$p"
+            wait "$p" 2>/dev/null || true
+        fi
+    done
+    rm -rf "$work"
+}
+trap e2e_cleanup EXIT
+
+# Stops watching a process that the script has waited for.
+e2e_forget() {
+    local kept=() p
+    for p in "${e2e_pids[@]}"; do [ "$p" = "$1" ] || kept+=("$p"); done
+    e2e_pids=("${kept[@]}")
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    local log
+    for log in "${e2e_logs[@]}"; do
+        [ -f "$log" ] && tail -n 30 "$log" >&2
+    done
+    exit 1
+}
+
+# Runs the command until it succeeds, for up to 15 s.
+eventually() {
+    for _ in $(seq 150); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits for the program to end by itself and checks that it ended well.
+e2e_expect_exit() {
+    eventually bash -c "! kill -0 $1 2>/dev/null" || fail "$2 still runs"
+    local status=0
+    wait "$1" || status=$?
+    e2e_forget "$1"
+    [ "$status" -eq 0 ] || fail "$2 ended with status $status"
+}
