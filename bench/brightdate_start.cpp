@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
     auto* grid = calendar.findChild<QTableView*>(QStringLiteral("MSFlexGrid1"));
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%lld %d %ld\n", static_cast<long long>(elapsed), grid ? grid->model()->rowCount() : -1,
-                usage.ru_maxrss);
+    std::printf(
+        "%lld %d %ld\n", static_cast<long long>(elapsed), grid ? grid->model()->rowCount() : -1, usage.ru_maxrss);
     return 0;
 }

@@ -160,8 +160,8 @@ void frmCalendar::buildControls()
     for (QScrollBar* s : { VScroll2, VScroll3, VScroll4, VScroll1 })
         s->raise();
 
-    const QList<QWidget*> tabOrder { MSFlexGrid1, Text1, Text2, txtMonth, TxtDay, txtYear,
-                                     Text3,       cmdAdd2, cmdDelete, cmdDays, cmdSave };
+    const QList<QWidget*> tabOrder { MSFlexGrid1, Text1, Text2, txtMonth, TxtDay, txtYear, Text3, cmdAdd2, cmdDelete,
+        cmdDays, cmdSave };
     for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i), tabOrder.at(i + 1));
 }
@@ -191,7 +191,8 @@ void frmCalendar::buildMenus()
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
+    auto separator
+        = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
 
     QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
@@ -235,7 +236,7 @@ void frmCalendar::wireEvents()
     for (OccasionColumn column : kOccasionColumns) {
         // Only what the user types becomes an edit: filling the fields from a row does not.
         connect(boundField(column), &QLineEdit::textEdited, this,
-                [this, column](const QString& text) { boundFieldEdited(column, text); });
+            [this, column](const QString& text) { boundFieldEdited(column, text); });
     }
     connect(mnuAlarm, &QAction::triggered, this, &frmCalendar::mnuAlarmTriggered);
     connect(mnuPrint, &QAction::triggered, this, &frmCalendar::mnuPrintTriggered);
@@ -320,8 +321,9 @@ void frmCalendar::boundFieldEdited(OccasionColumn column, const QString& text)
         m_data1.setField(column, text);
     } catch (const std::exception& error) {
         if (!m_data1.isOpen()) {
-            reportFailure(failure, QStringLiteral("The occasion list is closed, as after a backup. Click Refresh to "
-                                                  "open it again, then make the change."));
+            reportFailure(failure,
+                QStringLiteral("The occasion list is closed, as after a backup. Click Refresh to "
+                               "open it again, then make the change."));
             return;
         }
         reportFailure(failure, reasonOf(error));
@@ -438,8 +440,8 @@ void frmCalendar::cmdDaysClicked()
     MessageRequest message;
     try {
         OccurrenceTexts texts;
-        const std::optional<NextOccurrence> next = ComputeNextOccurrence(txtMonth->text(), TxtDay->text(),
-                                                                         txtYear->text(), m_services.clock.today(), &texts);
+        const std::optional<NextOccurrence> next = ComputeNextOccurrence(
+            txtMonth->text(), TxtDay->text(), txtYear->text(), m_services.clock.today(), &texts);
         m_Text8 = texts.currentYear;
         m_Text4 = texts.occasionDate;
         m_txtModified = texts.thisYearsDate;
@@ -579,7 +581,7 @@ void frmCalendar::mnuBackupTriggered()
 void frmCalendar::mnuStartTriggered()
 {
     runFromMenu(QStringLiteral("Nudgeling could not be added to the startup programs."),
-                [this] { addNudgelingToStartup(m_services); });
+        [this] { addNudgelingToStartup(m_services); });
 }
 
 void frmCalendar::mnuContentsTriggered()

@@ -38,10 +38,10 @@ const QString kList = QStringLiteral("Zuduza.mdb");
 QList<OccasionRecord> threeRows()
 {
     return { occasion(QStringLiteral("Zed"), QStringLiteral("Wedding Anniversary"), QStringLiteral("Jun"),
-                      QStringLiteral("2"), QStringLiteral("1990"), QStringLiteral("5")),
-             occasion(),
-             occasion(QStringLiteral("Ben"), QStringLiteral("Birthday"), QStringLiteral("Jul"), QStringLiteral("20"),
-                      QStringLiteral("1985"), QStringLiteral("3")) };
+                 QStringLiteral("2"), QStringLiteral("1990"), QStringLiteral("5")),
+        occasion(),
+        occasion(QStringLiteral("Ben"), QStringLiteral("Birthday"), QStringLiteral("Jul"), QStringLiteral("20"),
+            QStringLiteral("1985"), QStringLiteral("3")) };
 }
 
 } // namespace
@@ -76,8 +76,7 @@ private:
         return openWindow();
     }
 
-    template <typename T>
-    T* control(const char* name) const
+    template <typename T> T* control(const char* name) const
     {
         T* found = m_window->findChild<T*>(QString::fromLatin1(name));
         if (!found)
@@ -237,10 +236,11 @@ private slots:
             menus << menu->objectName() + QLatin1Char(' ') + menu->title() + QLatin1String(": ")
                     + entries.join(QLatin1String(", "));
         }
-        QCOMPARE(menus, (QStringList { "mnuFile &File: mnuAlarm=&Alarm, mnuSep1=-, mnuPrint=&Print, mnuSep2=-, mnuExit=&Exit",
-                                       "mnuOptions &Options: mnuBackup=&Backup, mnuSepe=-, "
-                                       "mnuStart=A&dd Nudgeling to StartUp",
-                                       "mnuHelp &Help: mnuContents=&Contents" }));
+        QCOMPARE(menus,
+            (QStringList { "mnuFile &File: mnuAlarm=&Alarm, mnuSep1=-, mnuPrint=&Print, mnuSep2=-, mnuExit=&Exit",
+                "mnuOptions &Options: mnuBackup=&Backup, mnuSepe=-, "
+                "mnuStart=A&dd Nudgeling to StartUp",
+                "mnuHelp &Help: mnuContents=&Contents" }));
 
         // Toolbar: four picture buttons, left to right, each with its key and tool tip.
         QStringList buttons;
@@ -258,8 +258,8 @@ private slots:
         QCOMPARE(buttons, (QStringList { "Alarm", "Print", "Backup", "Help" }));
 
         // Focus order; the spinners take no Tab stop.
-        const QStringList order { "MSFlexGrid1", "Text1", "Text2", "txtMonth", "TxtDay", "txtYear",
-                                  "Text3",       "cmdAdd2", "cmdDelete", "cmdDays", "cmdSave", "MSFlexGrid1" };
+        const QStringList order { "MSFlexGrid1", "Text1", "Text2", "txtMonth", "TxtDay", "txtYear", "Text3", "cmdAdd2",
+            "cmdDelete", "cmdDays", "cmdSave", "MSFlexGrid1" };
         QApplication::setActiveWindow(m_window.get());
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         grid()->setFocus();
@@ -407,10 +407,18 @@ private slots:
         QTest::addColumn<QStringList>("firstTwoUp");
         QTest::addColumn<QString>("top");
         QTest::addColumn<QString>("bottom");
-        QTest::newRow("month") << "VScroll2" << "txtMonth" << QStringList { "Feb", "Mar" } << "Dec" << "Jan";
-        QTest::newRow("day") << "VScroll3" << "TxtDay" << QStringList { "2", "3" } << "31" << "1";
-        QTest::newRow("year") << "VScroll4" << "txtYear" << QStringList { "1901", "1902" } << "2999" << "1900";
-        QTest::newRow("Zuduza in") << "VScroll1" << "Text3" << QStringList { "1", "2" } << "30" << "0";
+        QTest::newRow("month") << "VScroll2"
+                               << "txtMonth" << QStringList { "Feb", "Mar" } << "Dec"
+                               << "Jan";
+        QTest::newRow("day") << "VScroll3"
+                             << "TxtDay" << QStringList { "2", "3" } << "31"
+                             << "1";
+        QTest::newRow("year") << "VScroll4"
+                              << "txtYear" << QStringList { "1901", "1902" } << "2999"
+                              << "1900";
+        QTest::newRow("Zuduza in") << "VScroll1"
+                                   << "Text3" << QStringList { "1", "2" } << "30"
+                                   << "0";
     }
     void spinnersStopAtTheirEnds()
     {
@@ -445,10 +453,10 @@ private slots:
         // What a spinner writes is a pending edit of the current row.
         click("cmdSave");
         QCOMPARE(readOccasionList(kList).at(0).text(OccasionColumn(fieldName == "txtMonth" ? 2
-                                                                   : fieldName == "TxtDay" ? 3
-                                                                   : fieldName == "txtYear" ? 4
-                                                                                            : 5)),
-                 bottom);
+                         : fieldName == "TxtDay"                                           ? 3
+                         : fieldName == "txtYear"                                          ? 4
+                                                                                           : 5)),
+            bottom);
     }
 
     void spinnersDoNotFollowTheRow()
@@ -472,12 +480,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<MessageIcon>("icon");
         const QString invalid = QStringLiteral("The Date you entered is invalid!");
-        QTest::newRow("today gives 0 days") << QDate(2025, 3, 14) << QString() << false
-                                            << "Ann's 55 Birthday in 0 Days" << MessageIcon::None;
-        QTest::newRow("passed this year") << QDate(2025, 3, 20) << QString() << false
-                                          << "Ann's 56 Birthday in 359 Days" << MessageIcon::None;
-        QTest::newRow("typed day, no Refresh") << QDate(2025, 3, 6) << "20" << false << "Ann's 55 Birthday in 14 Days"
-                                               << MessageIcon::None;
+        QTest::newRow("today gives 0 days")
+            << QDate(2025, 3, 14) << QString() << false << "Ann's 55 Birthday in 0 Days" << MessageIcon::None;
+        QTest::newRow("passed this year")
+            << QDate(2025, 3, 20) << QString() << false << "Ann's 56 Birthday in 359 Days" << MessageIcon::None;
+        QTest::newRow("typed day, no Refresh")
+            << QDate(2025, 3, 6) << "20" << false << "Ann's 55 Birthday in 14 Days" << MessageIcon::None;
         QTest::newRow("Feb 30") << QDate(2025, 3, 6) << "30" << false << invalid << MessageIcon::Critical;
         QTest::newRow("right after Add") << QDate(2025, 3, 6) << QString() << true << invalid << MessageIcon::Critical;
     }
@@ -509,7 +517,8 @@ private slots:
         if (icon == MessageIcon::None) {
             QCOMPARE(m_window->Text8(), QString::number(today.year()));
             QCOMPARE(m_window->Text4(), QStringLiteral("Mar/%1/1970").arg(typedDay.isEmpty() ? "14" : typedDay));
-            QCOMPARE(m_window->txtModified(), QStringLiteral("Mar / %1/2025").arg(typedDay.isEmpty() ? "14" : typedDay));
+            QCOMPARE(
+                m_window->txtModified(), QStringLiteral("Mar / %1/2025").arg(typedDay.isEmpty() ? "14" : typedDay));
             QVERIFY(text.contains(QStringLiteral(" %1 Birthday").arg(m_window->Text5())));
             QVERIFY(text.endsWith(QStringLiteral(" in %1 Days").arg(m_window->Text10())));
         }
@@ -711,10 +720,14 @@ private slots:
     {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("Delete, empty table") << "empty delete" << "There is no current occasion.";
-        QTest::newRow("double-click, empty table") << "empty find" << "There is no current occasion.";
-        QTest::newRow("Delete, new row pending") << "new delete" << "has not been saved yet";
-        QTest::newRow("Refresh, write refused") << "refused" << "refused by the test";
+        QTest::newRow("Delete, empty table") << "empty delete"
+                                             << "There is no current occasion.";
+        QTest::newRow("double-click, empty table") << "empty find"
+                                                   << "There is no current occasion.";
+        QTest::newRow("Delete, new row pending") << "new delete"
+                                                 << "has not been saved yet";
+        QTest::newRow("Refresh, write refused") << "refused"
+                                                << "refused by the test";
     }
     void failuresAreReportedAndLeaveTheWindow()
     {
