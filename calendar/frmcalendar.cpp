@@ -416,7 +416,9 @@ void frmCalendar::cmdDeleteClicked()
 {
     try {
         reopenIfClosed();
-        if (m_data1.hasCurrentRow()) {
+        // Only a stored row is worth the question: with none (an empty table, a new row not yet
+        // written) the store refuses, and its reason is what the user sees.
+        if (m_data1.currentKey() != 0) {
             MessageRequest question;
             question.text = QStringLiteral("Are you sure you want to delete ") + Text1->text();
             question.title = QStringLiteral("Delete");
@@ -426,7 +428,6 @@ void frmCalendar::cmdDeleteClicked()
             if (m_services.dialogs.message(question) != MessageAnswer::Ok)
                 return;
         }
-        // With no current row the store refuses, and its reason is what the user sees.
         m_data1.Delete();
         m_data1.MoveNext();
         m_data1.Refresh();

@@ -746,8 +746,7 @@ private slots:
             click("cmdAdd2");
             QTest::keyClicks(field("Text1"), QStringLiteral("Dora"));
             fieldsBefore = fieldTexts();
-            dialogs().answerMessage(MessageAnswer::Ok); // yes, delete
-            click("cmdDelete");
+            click("cmdDelete"); // refused without a question first
         } else {
             {
                 Connection other(kList);
@@ -759,6 +758,7 @@ private slots:
             fieldsBefore = fieldTexts();
             click("cmdSave");
         }
+        QCOMPARE(dialogs().messages.size(), 1); // the reason only: no question before a refused Delete
         QVERIFY2(lastMessage().text.contains(reason), qPrintable(lastMessage().text));
         QCOMPARE(lastMessage().icon, MessageIcon::Critical);
         QVERIFY(m_window->isVisible());
