@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -70,6 +71,48 @@ QDate observedIn(const MonthDay& date, int year)
     return exact;
 }
 
+// How far ahead each month and day lies from one given day: a pass over many rows asks the same few
+// hundred questions, so they are answered once per day.
+struct Ahead
+{
+    int daysUntil = -1; //!< to this year's date if still ahead or today, else to next year's; -1: no such day
+    bool nextYear = false;
+};
+
+struct YearAhead
+{
+    qint64 julianDay = std::numeric_limits<qint64>::min();
+    bool valid = false; //!< the current year is one that a date text can name
+    int year = 0;
+    std::array<std::array<Ahead, 32>, 13> days {}; //!< [month][day]
+};
+
+const YearAhead& yearAhead(const QDate& today)
+{
+    static thread_local YearAhead table;
+    if (table.julianDay == today.toJulianDay())
+        return table;
+    table.julianDay = today.toJulianDay();
+    table.year = today.year();
+    table.valid = today.isValid() && table.year >= 1000 && table.year <= 9999;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= 31; ++day) {
+            Ahead& entry = table.days[size_t(month)][size_t(day)];
+            entry = Ahead();
+            const QDate thisYear = observedIn(MonthDay { month, day }, table.year);
+            if (!table.valid || !thisYear.isValid())
+                continue;
+            entry.daysUntil = int(today.daysTo(thisYear));
+            if (entry.daysUntil < 0) {
+                // Passed this year: the same day next year, counted in true calendar days.
+                entry.nextYear = true;
+                entry.daysUntil = int(today.daysTo(observedIn(MonthDay { month, day }, table.year + 1)));
+            }
+        }
+    }
+    return table;
+}
+
 } // namespace
 
 std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(
@@ -77,23 +120,17 @@ std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(
 {
     const auto monthDay = readMonthDay(month, day);
     const auto occasionYear = readYear(year);
-    const int currentYear = today.year();
-    if (!monthDay || !occasionYear || currentYear < 1000 || currentYear > 9999)
+    if (!monthDay || !occasionYear || monthDay->day > 31)
         return std::nullopt;
     // The occasion's own date must have existed: 29 February only in a leap year.
-    const QDate thisYear = observedIn(*monthDay, currentYear);
-    if (!QDate::isValid(*occasionYear, monthDay->month, monthDay->day) || !thisYear.isValid())
+    if (!QDate::isValid(*occasionYear, monthDay->month, monthDay->day))
         return std::nullopt;
-
-    NextOccurrence next;
-    next.ordinal = currentYear - *occasionYear;
-    next.daysUntil = int(today.daysTo(thisYear));
-    if (next.daysUntil < 0) {
-        // Passed this year: the next one is the same day next year, counted in true calendar days.
-        next.ordinal += 1;
-        next.daysUntil = int(today.daysTo(observedIn(*monthDay, currentYear + 1)));
-    }
-    return next;
+    const YearAhead& ahead = yearAhead(today);
+    const Ahead& next = ahead.days[size_t(monthDay->month)][size_t(monthDay->day)];
+    if (!ahead.valid || next.daysUntil < 0)
+        return std::nullopt;
+    // The ordinal gains one when this year's date has passed and the next one is next year's.
+    return NextOccurrence { ahead.year - *occasionYear + (next.nextYear ? 1 : 0), next.daysUntil };
 }
 
 std::optional<NextOccurrence> ComputeNextOccurrence(

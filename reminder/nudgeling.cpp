@@ -94,11 +94,17 @@ void Nudgeling::lookAtCurrentRow()
     message.buttons = MessageButtons::Ok;
     message.icon = MessageIcon::None;
     m_dialogs.message(message);
-    m_todayUntil = QDeadlineTimer(0); // the user may have kept it up past midnight
+    // The user may have kept it up past midnight.
+    m_todayUntil = QDeadlineTimer(0);
+    m_rowsBeforeClock = 0;
 }
 
 QDate Nudgeling::today()
 {
+    // Even reading the monotonic clock costs more than a row: look at it every so many rows.
+    if (m_rowsBeforeClock-- > 0)
+        return m_today;
+    m_rowsBeforeClock = kRowsPerClockLook;
     if (m_todayUntil.hasExpired()) {
         const QDateTime now = m_clock.now();
         m_today = now.date();

@@ -48,8 +48,10 @@ private:
 
     // Today's date for each row. Asking the system clock costs a time-zone check per call, so the
     // date is asked again only when it may have changed: after a message was up, or at midnight.
+    static constexpr int kRowsPerClockLook = 64; //!< a few microseconds of rows
     QDate m_today;
     QDeadlineTimer m_todayUntil { 0 };
+    int m_rowsBeforeClock = 0;
 
     // The working values of the row in hand: plain values, nothing here is a widget.
     qint16 m_remindIn = 0;
