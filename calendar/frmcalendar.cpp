@@ -30,6 +30,7 @@ namespace {
 
 const Twips kClientArea { 0, 0, 6990, 5235 };
 constexpr int kGridColumnWidth = 1500;
+constexpr int kDesignedPointSize = 8;
 
 // The spinners hold Min, the larger number, at the top. A scroll bar keeps its minimum at the top, so
 // each holds the negated value: its upper arrow lowers the bar's value and so raises ours.
@@ -72,6 +73,10 @@ frmCalendar::frmCalendar(Services& services, AlarmWindowFactory makeAlarmWindow,
     setObjectName(QStringLiteral("frmCalendar"));
     setWindowTitle(QStringLiteral("Brightdate"));
     setWindowIcon(CalendarIcons::windowIcon());
+    // The twips layout was drawn for an 8-point face; a larger desktop default would clip the captions.
+    QFont designed = font();
+    designed.setPointSize(kDesignedPointSize);
+    setFont(designed);
 
     buildControls();
     buildMenus();
@@ -109,6 +114,8 @@ void frmCalendar::buildControls()
     MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     MSFlexGrid1->setTabKeyNavigation(false); // Tab leaves the grid for Text1
     MSFlexGrid1->setWordWrap(false);
+    MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
+    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(MSFlexGrid1->fontMetrics().height() + 4);
 
     Frame1 = makeControl<QGroupBox>(m_client, "Frame1", Twips { 120, 3120, 6735, 1815 });
     Frame1->setTitle(QStringLiteral("Edit"));
