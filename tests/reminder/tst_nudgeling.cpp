@@ -193,13 +193,8 @@ void TestNudgeling::emptyTable()
 void TestNudgeling::badFile_data()
 {
     QTest::addColumn<BadFile>("kind");
-    QTest::newRow("missing") << BadFile::Missing;
-    QTest::newRow("empty") << BadFile::Empty;
-    QTest::newRow("random bytes") << BadFile::RandomBytes;
-    QTest::newRow("old Access file") << BadFile::AccessJet;
-    QTest::newRow("no table Calender") << BadFile::NoTable;
-    QTest::newRow("a column missing") << BadFile::MissingColumn;
-    QTest::newRow("a folder") << BadFile::Folder;
+    for (const auto& [name, kind] : allBadFiles())
+        QTest::newRow(name) << kind;
 }
 
 void TestNudgeling::badFile()

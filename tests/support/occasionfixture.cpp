@@ -97,6 +97,13 @@ void makeBadFile(const QString& path, BadFile kind)
     }
 }
 
+QList<std::pair<const char*, BadFile>> allBadFiles()
+{
+    return { { "missing", BadFile::Missing }, { "empty", BadFile::Empty }, { "random bytes", BadFile::RandomBytes },
+        { "old Access file", BadFile::AccessJet }, { "no table Calender", BadFile::NoTable },
+        { "a column missing", BadFile::MissingColumn }, { "a folder", BadFile::Folder } };
+}
+
 QString badFileProblem(BadFile kind)
 {
     switch (kind) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <utility>
 
 // Test fixtures: real occasion lists on disk, built through the store itself.
 
@@ -32,4 +33,5 @@ QByteArray fileBytes(const QString& path);
 enum class BadFile { Missing, Empty, RandomBytes, AccessJet, NoTable, MissingColumn, Folder };
 
 void makeBadFile(const QString& path, BadFile kind);
+QList<std::pair<const char*, BadFile>> allBadFiles(); //!< each kind with a row name for a test table
 QString badFileProblem(BadFile kind); //!< the words the failure's description must contain
