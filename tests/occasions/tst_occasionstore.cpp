@@ -48,6 +48,7 @@ private slots:
     void badFiles_data();
     void badFiles();
     void createRefusesAnExistingFile();
+    void unreadableFile();
     void waitsWhileAnotherProgramWrites();
 
 private:
@@ -459,9 +460,13 @@ void TestOccasionStore::createRefusesAnExistingFile()
     const QByteArray before = fileBytes(listPath());
     QVERIFY_THROWS_EXCEPTION(StoreError, createOccasionList(listPath()));
     QCOMPARE(fileBytes(listPath()), before);
+}
 
+void TestOccasionStore::unreadableFile()
+{
     if (geteuid() == 0)
-        return; // permissions do not stop root
+        QSKIP("file permissions do not stop root");
+    writeOccasionList(listPath(), kThree);
     QFile::setPermissions(listPath(), QFileDevice::Permissions());
     RecordSource source;
     source.setDatabaseName(listPath());
