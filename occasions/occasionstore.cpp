@@ -99,7 +99,7 @@ struct RecordSource::Private final : OpenObject
 
     // A read-only source reads ahead this many rows per lookup: each lookup is a read transaction of
     // its own, and one per row would cost a lock and a cache check per row.
-    static constexpr int kReadAhead = 256;
+    static constexpr int kReadAhead = 1024;
 
     RecordSource* q;
     OpenMode mode;
