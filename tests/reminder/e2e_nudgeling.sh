@@ -3,18 +3,9 @@
 # way a person would: Return on each window titled "I remembered". Then a folder without the list.
 set -euo pipefail
 
-if [ -z "${E2E_UNDER_XVFB:-}" ]; then
-    exec xvfb-run -a env E2E_UNDER_XVFB=1 bash "$0" "$@"
-fi
-unset QT_QPA_PLATFORM # a real X11 window, not the offscreen plugin
+source "$(dirname "$0")/../support/e2e.sh"
 nudgeling="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Nudgeling"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+e2e_logs+=("$work/stderr.txt")
 
 # Answers every window titled $1 with Return while the program $2 runs; prints how many it answered.
 answer_windows() {
@@ -58,9 +49,11 @@ before="$(sha256sum "$work/Zuduza.mdb")"
 
 (cd "$work" && exec "$nudgeling") 2>"$work/stderr.txt" &
 pid=$!
+e2e_pids+=("$pid")
 answered="$(answer_windows "I remembered" "$pid")"
 status=0
 wait "$pid" || status=$?
+e2e_forget "$pid"
 [ "$status" -eq 0 ] || fail "Nudgeling ended with status $status: $(cat "$work/stderr.txt")"
 [ "$answered" -eq 2 ] || fail "expected 2 reminders, answered $answered"
 [ "$(sha256sum "$work/Zuduza.mdb")" = "$before" ] || fail "Nudgeling changed Zuduza.mdb"
@@ -70,9 +63,11 @@ echo "reminders: $answered answered, status 0, file unchanged"
 mkdir "$work/empty"
 (cd "$work/empty" && exec "$nudgeling") 2>"$work/stderr.txt" &
 pid=$!
+e2e_pids+=("$pid")
 answered="$(answer_windows "Brightdate" "$pid")"
 status=0
 wait "$pid" || status=$?
+e2e_forget "$pid"
 [ "$status" -ne 0 ] || fail "a missing list must end with a failure status"
 [ "$answered" -eq 1 ] || fail "expected 1 failure window, answered $answered"
 grep -q "Zuduza.mdb does not exist" "$work/stderr.txt" || fail "stderr: $(cat "$work/stderr.txt")"
