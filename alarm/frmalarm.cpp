@@ -48,8 +48,8 @@ QFont designFont(int pointSize, QFont::Weight weight)
 {
     QFont font(QStringLiteral("MS Sans Serif"), pointSize, weight);
     font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                       QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                       QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans") });
+        QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed"),
+        QStringLiteral("DejaVu Sans") });
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
@@ -82,8 +82,9 @@ QIcon alarmIcon()
 } // namespace
 
 frmAlarm::frmAlarm(Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
     , m_services(services)
 {
     setWindowTitle(QStringLiteral("Chimewatch"));
@@ -162,13 +163,13 @@ void frmAlarm::buildControls()
     Timer1->setInterval(500);
 
     m_alarms = { AlarmSlot { txtAlarm1, txtMsg, txtRun1, cmdRun }, AlarmSlot { txtAlarm2, txtMsg2, txtRun2, Command1 },
-                 AlarmSlot { txtAlarm3, txtMsg3, txtRun3, Command2 }, AlarmSlot { txtAlarm4, txtMsg4, txtRun4, Command3 } };
+        AlarmSlot { txtAlarm3, txtMsg3, txtRun3, Command2 }, AlarmSlot { txtAlarm4, txtMsg4, txtRun4, Command3 } };
     m_shutdown = ShutdownSlot { txtAlarm5, Check1 };
 
     // The picker buttons come first, then the fields row by row, then the buttons and the shutdown row.
     const QList<QWidget*> focusOrder { cmdRun, Command1, Command2, Command3, txtAlarm1, txtMsg, txtRun1, txtAlarm2,
-                                       txtMsg2, txtRun2, txtAlarm3, txtMsg3, txtRun3, txtAlarm4, txtMsg4, txtRun4,
-                                       cmdAlarm, cmdClose, txtAlarm5, Check1, Text1, Command4 };
+        txtMsg2, txtRun2, txtAlarm3, txtMsg3, txtRun3, txtAlarm4, txtMsg4, txtRun4, cmdAlarm, cmdClose, txtAlarm5,
+        Check1, Text1, Command4 };
     for (qsizetype i = 0; i + 1 < focusOrder.size(); ++i)
         setTabOrder(focusOrder.at(i), focusOrder.at(i + 1));
 }
@@ -211,11 +212,26 @@ bool frmAlarm::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmAlarm::txtAlarm1LostFocus() { checkTime(txtAlarm1); }
-void frmAlarm::txtAlarm2LostFocus() { checkTime(txtAlarm2); }
-void frmAlarm::txtAlarm3LostFocus() { checkTime(txtAlarm3); }
-void frmAlarm::txtAlarm4LostFocus() { checkTime(txtAlarm4); }
-void frmAlarm::txtAlarm5LostFocus() { checkTime(txtAlarm5); }
+void frmAlarm::txtAlarm1LostFocus()
+{
+    checkTime(txtAlarm1);
+}
+void frmAlarm::txtAlarm2LostFocus()
+{
+    checkTime(txtAlarm2);
+}
+void frmAlarm::txtAlarm3LostFocus()
+{
+    checkTime(txtAlarm3);
+}
+void frmAlarm::txtAlarm4LostFocus()
+{
+    checkTime(txtAlarm4);
+}
+void frmAlarm::txtAlarm5LostFocus()
+{
+    checkTime(txtAlarm5);
+}
 
 void frmAlarm::checkTime(QLineEdit* field)
 {
@@ -226,7 +242,7 @@ void frmAlarm::checkTime(QLineEdit* field)
     if (text == kBlank || TimeText::read(text))
         return;
     m_services.dialogs.message(MessageRequest { QStringLiteral("Please enter a valid time. Example: 11:59 AM"), {},
-                                                MessageButtons::Ok, MessageIcon::Critical });
+        MessageButtons::Ok, MessageIcon::Critical });
     field->setText(QString());
 }
 
@@ -240,10 +256,22 @@ void frmAlarm::cmdCloseClicked()
     close();
 }
 
-void frmAlarm::cmdRunClicked() { pickProgram(txtRun1); }
-void frmAlarm::Command1Clicked() { pickProgram(txtRun2); }
-void frmAlarm::Command2Clicked() { pickProgram(txtRun3); }
-void frmAlarm::Command3Clicked() { pickProgram(txtRun4); }
+void frmAlarm::cmdRunClicked()
+{
+    pickProgram(txtRun1);
+}
+void frmAlarm::Command1Clicked()
+{
+    pickProgram(txtRun2);
+}
+void frmAlarm::Command2Clicked()
+{
+    pickProgram(txtRun3);
+}
+void frmAlarm::Command3Clicked()
+{
+    pickProgram(txtRun4);
+}
 
 void frmAlarm::pickProgram(QLineEdit* field)
 {
@@ -383,7 +411,7 @@ void frmAlarm::fireShutdown()
     bool shutDown = true;
     if (m_shutdown.prompt->isChecked()) {
         MessageRequest request { QStringLiteral("Are you sure you want to Shut Down your Computer?"),
-                                 QStringLiteral("Shut Down Computer"), MessageButtons::OkCancel, MessageIcon::Question };
+            QStringLiteral("Shut Down Computer"), MessageButtons::OkCancel, MessageIcon::Question };
         request.cancelIsDefault = true;
         shutDown = m_services.dialogs.message(request) == MessageAnswer::Ok;
         if (!alive)
@@ -393,9 +421,9 @@ void frmAlarm::fireShutdown()
         QString reason;
         if (!m_services.powerOff.powerOff(&reason)) {
             // A shutdown that silently did not happen would leave the person believing it had.
-            m_services.dialogs.message(MessageRequest {
-                QStringLiteral("The computer could not be shut down.\n\n%1").arg(reason), {}, MessageButtons::Ok,
-                MessageIcon::Critical });
+            m_services.dialogs.message(
+                MessageRequest { QStringLiteral("The computer could not be shut down.\n\n%1").arg(reason), {},
+                    MessageButtons::Ok, MessageIcon::Critical });
             if (!alive)
                 return;
         }

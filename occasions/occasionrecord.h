@@ -6,9 +6,8 @@
 // The six columns of one Calender row, each held as the text a bound field shows.
 enum class OccasionColumn { Name, Occasion, Month, Day, Year, ZuduzaIn };
 
-inline constexpr std::array<OccasionColumn, 6> kOccasionColumns = { OccasionColumn::Name,  OccasionColumn::Occasion,
-                                                                    OccasionColumn::Month, OccasionColumn::Day,
-                                                                    OccasionColumn::Year,  OccasionColumn::ZuduzaIn };
+inline constexpr std::array<OccasionColumn, 6> kOccasionColumns = { OccasionColumn::Name, OccasionColumn::Occasion,
+    OccasionColumn::Month, OccasionColumn::Day, OccasionColumn::Year, OccasionColumn::ZuduzaIn };
 
 // The column's name in the table: "Name" ... "Zuduza in".
 QString columnName(OccasionColumn column);

@@ -15,10 +15,10 @@ bool LogindPowerOff::powerOff(QString* error)
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected())
         return fail(bus.lastError().message().isEmpty() ? QStringLiteral("The system bus is not reachable.")
-                                                         : bus.lastError().message());
+                                                        : bus.lastError().message());
 
     QDBusInterface manager(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                           QStringLiteral("org.freedesktop.login1.Manager"), bus);
+        QStringLiteral("org.freedesktop.login1.Manager"), bus);
     manager.setTimeout(kCallTimeoutMs);
     const QDBusMessage reply = manager.call(QStringLiteral("PowerOff"), true);
     if (reply.type() == QDBusMessage::ErrorMessage)

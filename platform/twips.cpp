@@ -27,8 +27,8 @@ int pixelsToTwips(int pixels)
 
 QRect twipsToRect(const Twips& twips)
 {
-    return QRect(twipsToPixels(twips.left), twipsToPixels(twips.top), twipsToPixels(twips.width),
-                 twipsToPixels(twips.height));
+    return QRect(
+        twipsToPixels(twips.left), twipsToPixels(twips.top), twipsToPixels(twips.width), twipsToPixels(twips.height));
 }
 
 void centreOnScreen(QWidget* window)
@@ -39,5 +39,5 @@ void centreOnScreen(QWidget* window)
     const QRect available = screen->geometry();
     const QSize outer = window->frameGeometry().size();
     window->move(available.left() + (available.width() - outer.width()) / 2,
-                 available.top() + (available.height() - outer.height()) / 2);
+        available.top() + (available.height() - outer.height()) / 2);
 }

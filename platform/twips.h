@@ -17,8 +17,7 @@ int pixelsToTwips(int pixels);
 QRect twipsToRect(const Twips& twips);
 
 // Creates a named control at its designed place: the name is typed once and serves as objectName.
-template <typename Control>
-Control* makeControl(QWidget* parent, const char* name, const Twips& geometry)
+template <typename Control> Control* makeControl(QWidget* parent, const char* name, const Twips& geometry)
 {
     auto* control = new Control(parent);
     control->setObjectName(QString::fromLatin1(name));

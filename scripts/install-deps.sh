@@ -5,12 +5,12 @@ set -euo pipefail
 packages=(
     # build
     build-essential cmake pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libcanberra-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools libsqlite3-dev libcanberra-dev libgl-dev
     # run
     libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins fonts-dejavu-core locales xdg-utils
     # tests and benchmarks
     xvfb xauth xdotool x11-utils dbus python3 python3-dbusmock libglib2.0-bin pulseaudio pulseaudio-utils poppler-utils desktop-file-utils
-    hyperfine remind time sqlite3
+    hyperfine remind time sqlite3 clang-format
     cups-daemon cups-client
 )
 

@@ -5,6 +5,10 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
+# The sources keep one layout (.clang-format); a drift fails here before anything is built.
+find occasions reminder calendar alarm platform programs tests bench -name '*.cpp' -o -name '*.h' \
+    | xargs clang-format --dry-run --Werror
+
 build=build/asan
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZUDUZA_SANITIZE=ON -DZUDUZA_WERROR=ON \
     -DCMAKE_CXX_FLAGS="-DQT_FORCE_ASSERTS"

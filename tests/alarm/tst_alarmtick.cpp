@@ -77,7 +77,7 @@ private slots:
         set("txtAlarm2", time);
         set("txtMsg2", QStringLiteral("Call home"));
         const QList<QTime> ticks { QTime(23, 59, 59), QTime(0, 0), QTime(0, 0, 30), QTime(14, 29, 59), QTime(14, 30),
-                                   QTime(14, 30, 30), QTime(14, 31) };
+            QTime(14, 30, 30), QTime(14, 31) };
         QStringList firedAt;
         if (firesAt.isValid())
             m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
@@ -88,7 +88,8 @@ private slots:
             if (m_fakes->dialogs.messages.size() > before)
                 firedAt << when.toString(QStringLiteral("HH:mm:ss"));
         }
-        QCOMPARE(firedAt, firesAt.isValid() ? QStringList { firesAt.toString(QStringLiteral("HH:mm:ss")) } : QStringList {});
+        QCOMPARE(
+            firedAt, firesAt.isValid() ? QStringList { firesAt.toString(QStringLiteral("HH:mm:ss")) } : QStringList {});
         if (firesAt.isValid()) {
             QCOMPARE(messageAt(0), QStringLiteral("Call home at ") + firesAt.toString(QStringLiteral("h:mm AP")));
             QCOMPARE(field("txtAlarm2")->text(), QStringLiteral(" "));
@@ -103,13 +104,17 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QString blank = QStringLiteral(" ");
         QTest::newRow("message then program")
-            << "Call home" << "/usr/bin/xclock" << "" << QStringList { "message:Call home at 2:30 PM", "shell:/usr/bin/xclock" };
+            << "Call home"
+            << "/usr/bin/xclock"
+            << "" << QStringList { "message:Call home at 2:30 PM", "shell:/usr/bin/xclock" };
         QTest::newRow("message only") << "Tea" << blank << "/snd/a.wav" << QStringList { "message:Tea at 2:30 PM" };
-        QTest::newRow("program only") << blank << "notes.txt" << "/snd/a.wav" << QStringList { "shell:notes.txt" };
+        QTest::newRow("program only") << blank << "notes.txt"
+                                      << "/snd/a.wav" << QStringList { "shell:notes.txt" };
         QTest::newRow("wave") << blank << blank << "/snd/a.wav" << QStringList { "wave:/snd/a.wav" };
         QTest::newRow("empty wave name, then the beep") << blank << blank << "" << QStringList { "wave:", "beep" };
         QTest::newRow("emptied message still counts") << "" << blank << "" << QStringList { "message: at 2:30 PM" };
-        QTest::newRow("emptied program still counts") << blank << "" << "" << QStringList { "shell:" };
+        QTest::newRow("emptied program still counts") << blank << ""
+                                                      << "" << QStringList { "shell:" };
     }
     void actions()
     {
@@ -209,8 +214,9 @@ private slots:
         at(14, 30);
         tick();
         QCOMPARE(nested, 6);
-        QCOMPARE(log(), (QStringList { "message:first at 2:30 PM", "message:second at 2:31 PM",
-                                       "message:Are you sure you want to Shut Down your Computer?" }));
+        QCOMPARE(log(),
+            (QStringList { "message:first at 2:30 PM", "message:second at 2:31 PM",
+                "message:Are you sure you want to Shut Down your Computer?" }));
         QCOMPARE(field("txtAlarm1")->text(), QStringLiteral(" "));
         QCOMPARE(field("txtAlarm2")->text(), QStringLiteral(" "));
         QCOMPARE(field("txtAlarm5")->text(), QString());

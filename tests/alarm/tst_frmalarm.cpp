@@ -20,8 +20,7 @@ private:
     Services* m_services = nullptr;
     std::unique_ptr<frmAlarm> m_window;
 
-    template <typename T>
-    T* control(const char* name) const
+    template <typename T> T* control(const char* name) const
     {
         T* found = m_window->findChild<T*>(QString::fromLatin1(name));
         if (!found)
@@ -149,9 +148,8 @@ private slots:
     void focusOrder()
     {
         const QStringList expected { "cmdRun", "Command1", "Command2", "Command3", "txtAlarm1", "txtMsg", "txtRun1",
-                                     "txtAlarm2", "txtMsg2", "txtRun2", "txtAlarm3", "txtMsg3", "txtRun3", "txtAlarm4",
-                                     "txtMsg4", "txtRun4", "cmdAlarm", "cmdClose", "txtAlarm5", "Check1", "Text1",
-                                     "Command4" };
+            "txtAlarm2", "txtMsg2", "txtRun2", "txtAlarm3", "txtMsg3", "txtRun3", "txtAlarm4", "txtMsg4", "txtRun4",
+            "cmdAlarm", "cmdClose", "txtAlarm5", "Check1", "Text1", "Command4" };
         QStringList chain;
         QWidget* widget = control<QWidget>("cmdRun");
         do {
@@ -289,11 +287,16 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("field");
-        QTest::newRow("row 1") << "cmdRun" << "txtRun1";
-        QTest::newRow("row 2") << "Command1" << "txtRun2";
-        QTest::newRow("row 3") << "Command2" << "txtRun3";
-        QTest::newRow("row 4") << "Command3" << "txtRun4";
-        QTest::newRow("wave") << "Command4" << "Text1";
+        QTest::newRow("row 1") << "cmdRun"
+                               << "txtRun1";
+        QTest::newRow("row 2") << "Command1"
+                               << "txtRun2";
+        QTest::newRow("row 3") << "Command2"
+                               << "txtRun3";
+        QTest::newRow("row 4") << "Command3"
+                               << "txtRun4";
+        QTest::newRow("wave") << "Command4"
+                              << "Text1";
     }
     void pickerRows()
     {
@@ -305,7 +308,7 @@ private slots:
         for (const QLineEdit* edit : fields) {
             const QString expected = edit->objectName() == field ? QStringLiteral("/tmp/chosen")
                 : edit->objectName() == QLatin1String("Text1")   ? QString()
-                                                                  : QStringLiteral(" ");
+                                                                 : QStringLiteral(" ");
             QCOMPARE(edit->text(), expected);
         }
         QCOMPARE(m_window->CDB().FileName, QStringLiteral("/tmp/chosen"));

@@ -41,11 +41,15 @@ private slots:
         QTest::newRow("impossible date") << us << "2/30/2025" << QTime();
 
         // Regional designators, and the English ones in any locale.
-        QTest::newRow("Spanish designator") << "es_ES" << "2:30 p. m." << QTime(14, 30);
-        QTest::newRow("English designator in Spanish") << "es_ES" << "2:30 pm" << QTime(14, 30);
+        QTest::newRow("Spanish designator") << "es_ES"
+                                            << "2:30 p. m." << QTime(14, 30);
+        QTest::newRow("English designator in Spanish") << "es_ES"
+                                                       << "2:30 pm" << QTime(14, 30);
         QTest::newRow("Korean designator first") << "ko_KR" << QString::fromUtf8("오후 2:30") << QTime(14, 30);
-        QTest::newRow("German short date") << "de_DE" << "06.03.25" << QTime(0, 0);
-        QTest::newRow("US date in Germany") << "de_DE" << "3/6/25" << QTime();
+        QTest::newRow("German short date") << "de_DE"
+                                           << "06.03.25" << QTime(0, 0);
+        QTest::newRow("US date in Germany") << "de_DE"
+                                            << "3/6/25" << QTime();
     }
     void read()
     {

@@ -4,18 +4,24 @@
 # program must have ended.
 set -euo pipefail
 
-if [ -z "${E2E_UNDER_XVFB:-}" ]; then
-    exec xvfb-run -a env E2E_UNDER_XVFB=1 bash "$0" "$@"
-fi
 unset QT_QPA_PLATFORM # a real X11 window, not the offscreen plugin
 brightdate="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Brightdate"
 work="$(mktemp -d)"
 pid=""
+xvfb=""
 cleanup() {
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# A private screen: -displayfd picks a free display, so parallel tests never race for one.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/.display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/.display" ] && break; sleep 0.1; done
+[ -s "$work/.display" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/.display")"
 
 fail() {
     echo "FAIL: $*" >&2

@@ -78,7 +78,8 @@ private slots:
         document.close();
         DesktopShell shell;
         QVERIFY(shell.open(document.fileName(), path("work dir")));
-        QTRY_COMPARE(readAll(path("opened.txt")), QString::fromUtf8(QUrl::fromLocalFile(document.fileName()).toEncoded()) + "\n");
+        QTRY_COMPARE(readAll(path("opened.txt")),
+            QString::fromUtf8(QUrl::fromLocalFile(document.fileName()).toEncoded()) + "\n");
     }
 
     void failsQuietly_data()

@@ -24,7 +24,8 @@ private slots:
         QTest::addColumn<QString>("pairs");
         QTest::addColumn<QStringList>("filters");
         QTest::newRow("programs") << "Program Files (*.exe)|*.exe" << QStringList { "Program Files (*.exe) (*.exe)" };
-        QTest::newRow("trailing semicolon") << "Wav Files (*.wav)|*.wav;" << QStringList { "Wav Files (*.wav) (*.wav)" };
+        QTest::newRow("trailing semicolon")
+            << "Wav Files (*.wav)|*.wav;" << QStringList { "Wav Files (*.wav) (*.wav)" };
         QTest::newRow("two pairs") << "A|*.a;*.b|B|*.c" << QStringList { "A (*.a *.b)", "B (*.c)" };
     }
     void nameFilters()

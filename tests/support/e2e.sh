@@ -1,11 +1,9 @@
-# Sourced by the end-to-end scripts: runs the script again under a virtual X screen, gives it a work
-# folder and a list of processes that are both cleaned up at exit, and the helpers fail and eventually.
-if [ -z "${E2E_UNDER_XVFB:-}" ]; then
-    exec xvfb-run -a env E2E_UNDER_XVFB=1 bash "$0" "$@"
-fi
+# Sourced by the end-to-end scripts: starts a private virtual X screen, gives the script a work folder
+# and a list of processes that are both cleaned up at exit, and the helpers fail and eventually.
 unset QT_QPA_PLATFORM # real X11 windows, not the offscreen plugin
 
 work="$(mktemp -d)"
+e2e_display_file="$(mktemp)"
 e2e_pids=()     # started by the script; killed at exit unless forgotten
 e2e_logs=()     # shown when the script fails
 e2e_cleanup() {
@@ -16,7 +14,7 @@ e2e_cleanup() {
             wait "$p" 2>/dev/null || true
         fi
     done
-    rm -rf "$work"
+    rm -rf "$work" "$e2e_display_file"
 }
 trap e2e_cleanup EXIT
 
@@ -53,3 +51,10 @@ e2e_expect_exit() {
     e2e_forget "$1"
     [ "$status" -eq 0 ] || fail "$2 ended with status $status"
 }
+
+# -displayfd lets the server pick a free display itself, so tests running side by side never race for
+# one (xvfb-run -a can hand two of them the same number).
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$e2e_display_file" 2>/dev/null &
+e2e_pids+=($!)
+eventually test -s "$e2e_display_file" || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$e2e_display_file")"

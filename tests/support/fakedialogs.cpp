@@ -11,7 +11,7 @@ MessageAnswer FakeDialogs::showMessage(const MessageRequest& request)
         whileMessageShown(request);
     if (m_messageAnswers.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unscripted message window: [%1] %2").arg(request.title, request.text)),
-                     __FILE__, __LINE__);
+            __FILE__, __LINE__);
         return MessageAnswer::Cancel;
     }
     return m_messageAnswers.dequeue();
@@ -35,8 +35,8 @@ std::optional<QString> FakeDialogs::showFileOpen(const FileOpenRequest& request)
     if (m_callLog)
         *m_callLog << QStringLiteral("fileopen:%1").arg(request.filter);
     if (m_fileAnswers.isEmpty()) {
-        QTest::qFail(qPrintable(QStringLiteral("unscripted file-open dialog: %1").arg(request.filter)), __FILE__,
-                     __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("unscripted file-open dialog: %1").arg(request.filter)), __FILE__, __LINE__);
         return std::nullopt;
     }
     return m_fileAnswers.dequeue();
