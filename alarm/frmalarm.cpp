@@ -43,17 +43,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
     return button;
 }
 
-// The layout is designed for the 8 point sans serif of its day; a wider default font would clip the labels.
-QFont designFont(int pointSize, QFont::Weight weight)
-{
-    QFont font(QStringLiteral("MS Sans Serif"), pointSize, weight);
-    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-        QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed"),
-        QStringLiteral("DejaVu Sans") });
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
 // A clock face in the plain colours of a 16-colour icon, at both of the sizes a title bar and a taskbar use.
 QIcon alarmIcon()
 {

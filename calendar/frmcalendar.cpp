@@ -30,7 +30,6 @@ namespace {
 
 const Twips kClientArea { 0, 0, 6990, 5235 };
 constexpr int kGridColumnWidth = 1500;
-constexpr int kDesignedPointSize = 8;
 
 // The spinners hold Min, the larger number, at the top. A scroll bar keeps its minimum at the top, so
 // each holds the negated value: its upper arrow lowers the bar's value and so raises ours.
@@ -73,10 +72,7 @@ frmCalendar::frmCalendar(Services& services, AlarmWindowFactory makeAlarmWindow,
     setObjectName(QStringLiteral("frmCalendar"));
     setWindowTitle(QStringLiteral("Brightdate"));
     setWindowIcon(CalendarIcons::windowIcon());
-    // The twips layout was drawn for an 8-point face; a larger desktop default would clip the captions.
-    QFont designed = font();
-    designed.setPointSize(kDesignedPointSize);
-    setFont(designed);
+    setFont(designFont(8));
 
     buildControls();
     buildMenus();

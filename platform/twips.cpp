@@ -31,6 +31,16 @@ QRect twipsToRect(const Twips& twips)
         twipsToPixels(twips.left), twipsToPixels(twips.top), twipsToPixels(twips.width), twipsToPixels(twips.height));
 }
 
+QFont designFont(int pointSize, QFont::Weight weight)
+{
+    QFont font(QStringLiteral("MS Sans Serif"), pointSize, weight);
+    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+        QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed"),
+        QStringLiteral("DejaVu Sans") });
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
 void centreOnScreen(QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

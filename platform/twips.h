@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QWidget>
 
@@ -24,6 +25,10 @@ template <typename Control> Control* makeControl(QWidget* parent, const char* na
     control->setGeometry(twipsToRect(geometry));
     return control;
 }
+
+// The sans serif face the twips layouts were drawn for, or the closest one installed: a wider
+// desktop default would clip the captions.
+QFont designFont(int pointSize, QFont::Weight weight = QFont::Normal);
 
 // Moves a top-level window, without resizing it, to the centre of its screen.
 void centreOnScreen(QWidget* window);

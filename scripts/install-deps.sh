@@ -7,7 +7,7 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libsqlite3-dev libcanberra-dev libgl-dev
     # run
-    libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins fonts-dejavu-core locales xdg-utils
+    libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins fonts-dejavu-core fonts-liberation locales xdg-utils
     # tests and benchmarks
     xvfb xauth xdotool x11-utils dbus python3 python3-dbusmock libglib2.0-bin pulseaudio pulseaudio-utils poppler-utils desktop-file-utils
     hyperfine remind time sqlite3 clang-format
