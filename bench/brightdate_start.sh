@@ -13,14 +13,7 @@ build=build/h3-release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target Brightdate bench_brightdate_start -j "$(nproc)" >/dev/null
 
-work=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
-export PULSE_SERVER=unix:/nonexistent/pulse.sock XDG_RUNTIME_DIR="$work" LC_ALL=en_US.UTF-8
+source bench/private_x.sh
 
 harness="$PWD/$build/bench/bench_brightdate_start"
 program="$PWD/$build/bin/Brightdate"
