@@ -5,11 +5,11 @@
 #  - program: the real Brightdate from launch to its window mapped (polled with xdotool), and its peak
 #    memory (GNU time).
 # Goal: the 100,000 start at most 1.3 x the 100 start, peak memory at most 60 MiB. Release build in
-# build/h3-release. Usage: bench/brightdate_start.sh [runs per size, default 5]
+# build/bench. Usage: bench/brightdate_start.sh [runs per size, default 5]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
-build=build/h3-release
+build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target Brightdate bench_brightdate_start -j "$(nproc)" >/dev/null
 

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Chimewatch's idle cost with all five rows set for a time that is not now, beside the floor (an empty Qt
-# window ticking an empty 500 ms timer), in one run on a private X server. Release build in build/h2-release.
+# window ticking an empty 500 ms timer), in one run on a private X server. Release build in build/bench.
 # Usage: bench/chimewatch_idle.sh [seconds, default 60]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-build=build/h2-release
+build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target Chimewatch bench_idlefloor -j "$(nproc)" >/dev/null
 
