@@ -23,13 +23,32 @@ DayHalf dayHalf(const QString& designator, const QLocale& locale)
     return DayHalf::Unknown;
 }
 
-// "14:30", "2:30 pm", "2:30:45 PM", "2pm"; also the designator first, as some locales write it. The text
-// is already simplified.
+// The separator the locale writes between hours and minutes ("14.30" in Finnish), if it is not the colon.
+QChar localTimeSeparator(const QLocale& locale)
+{
+    const QString format = locale.timeFormat(QLocale::ShortFormat);
+    qsizetype at = format.indexOf(QRegularExpression(QStringLiteral("[hH]")));
+    while (at >= 0 && at < format.size() && (format.at(at) == QLatin1Char('h') || format.at(at) == QLatin1Char('H')))
+        ++at;
+    if (at < 0 || at >= format.size() || format.at(at).isLetterOrNumber() || format.at(at).isSpace())
+        return QLatin1Char(':');
+    return format.at(at);
+}
+
+// "14:30", "2:30 pm", "2:30:45 PM", "2pm"; also the designator first, as some locales write it, and the
+// locale's own separator besides the colon. The text is already simplified.
 std::optional<QTime> readTimeOfDay(const QString& text, const QLocale& locale)
 {
-    static const QRegularExpression pattern(
+    static const QRegularExpression colonPattern(
         QStringLiteral(R"(^(?:(\D+?)\s*)?(\d{1,2})(?::(\d{2}))?(?::(\d{2}))?\s*(\D.*)?$)"));
-    const QRegularExpressionMatch match = pattern.match(text);
+    const QChar separator = localTimeSeparator(locale);
+    QRegularExpression localPattern;
+    if (separator != QLatin1Char(':')) {
+        const QString either = QStringLiteral("[:%1]").arg(QRegularExpression::escape(QString(separator)));
+        localPattern.setPattern(
+            QStringLiteral(R"(^(?:(\D+?)\s*)?(\d{1,2})(?:%1(\d{2}))?(?:%1(\d{2}))?\s*(\D.*)?$)").arg(either));
+    }
+    const QRegularExpressionMatch match = (separator == QLatin1Char(':') ? colonPattern : localPattern).match(text);
     if (!match.hasMatch() || (match.capturedLength(1) > 0 && match.capturedLength(5) > 0))
         return std::nullopt;
 
@@ -63,7 +82,8 @@ bool isDate(const QString& text, const QLocale& locale)
         if (locale.toDate(text, format).isValid())
             return true;
     }
-    return QDate::fromString(text, Qt::ISODate).isValid();
+    // The ISO reader stops after the date and ignores whatever follows it: only the date alone counts here.
+    return text.size() == 10 && QDate::fromString(text, Qt::ISODate).isValid();
 }
 
 } // namespace

@@ -39,6 +39,9 @@ private slots:
         QTest::newRow("minutes out of range") << us << "2:60 PM" << QTime();
         QTest::newRow("unknown designator") << us << "2:30 xm" << QTime();
         QTest::newRow("impossible date") << us << "2/30/2025" << QTime();
+        QTest::newRow("ISO date alone") << us << "2025-03-06" << QTime(0, 0);
+        QTest::newRow("ISO date and time") << us << "2025-03-06 2:30 PM" << QTime(14, 30);
+        QTest::newRow("ISO date and letters") << us << "2025-03-06 abc" << QTime();
 
         // Regional designators, and the English ones in any locale.
         QTest::newRow("Spanish designator") << "es_ES"
@@ -50,6 +53,18 @@ private slots:
                                            << "06.03.25" << QTime(0, 0);
         QTest::newRow("US date in Germany") << "de_DE"
                                             << "3/6/25" << QTime();
+        // The locale's own separator between hours and minutes.
+        QTest::newRow("Finnish 24-hour") << "fi_FI"
+                                         << "14.30" << QTime(14, 30);
+        QTest::newRow("Finnish with seconds") << "fi_FI"
+                                              << "14.30.45" << QTime(14, 30, 45);
+        QTest::newRow("Finnish date and time") << "fi_FI"
+                                               << "6.3.2025 14.30" << QTime(14, 30);
+        QTest::newRow("Finnish date alone") << "fi_FI"
+                                            << "6.3.2025" << QTime(0, 0);
+        QTest::newRow("Finnish colon too") << "fi_FI"
+                                           << "14:30" << QTime(14, 30);
+        QTest::newRow("no dot in English") << us << "14.30" << QTime();
     }
     void read()
     {
