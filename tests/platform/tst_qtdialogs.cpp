@@ -1,0 +1,148 @@
+#include "dialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+// The real Qt dialogs, driven from inside their own modal loops.
+class TestQtDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    QtDialogs m_dialogs;
+
+    // Runs `act` on the modal dialog once it is up.
+    static void whenModal(std::function<void(QWidget*)> act)
+    {
+        QTimer::singleShot(10, [act] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                act(modal);
+            else
+                whenModal(act);
+        });
+    }
+
+private slots:
+    void message_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<bool>("cancelIsDefault");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("answer");
+        const int ok = int(MessageButtons::Ok);
+        const int okCancel = int(MessageButtons::OkCancel);
+        QTest::newRow("OK alone, Enter") << ok << false << int(Qt::Key_Return) << int(MessageAnswer::Ok);
+        QTest::newRow("OK alone, Escape") << ok << false << int(Qt::Key_Escape) << int(MessageAnswer::Ok);
+        QTest::newRow("OK default, Enter") << okCancel << false << int(Qt::Key_Return) << int(MessageAnswer::Ok);
+        QTest::newRow("Cancel default, Enter") << okCancel << true << int(Qt::Key_Return) << int(MessageAnswer::Cancel);
+        QTest::newRow("Escape cancels") << okCancel << false << int(Qt::Key_Escape) << int(MessageAnswer::Cancel);
+    }
+    void message()
+    {
+        QFETCH(int, buttons);
+        QFETCH(bool, cancelIsDefault);
+        QFETCH(int, key);
+        QFETCH(int, answer);
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            defaultButton = box->standardButton(box->defaultButton());
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        MessageRequest request { QStringLiteral("Are you sure?"), {}, MessageButtons(buttons), MessageIcon::Question };
+        request.cancelIsDefault = cancelIsDefault;
+        QCOMPARE(int(m_dialogs.message(request)), answer);
+        QCOMPARE(title, QStringLiteral("Brightdate"));
+        QCOMPARE(text, QStringLiteral("Are you sure?"));
+        QCOMPARE(icon, QMessageBox::Question);
+        QCOMPARE(defaultButton, cancelIsDefault ? QMessageBox::Cancel : QMessageBox::Ok);
+    }
+
+    void systemModalStaysOnTop()
+    {
+        for (const bool systemModal : { false, true }) {
+            Qt::WindowFlags flags;
+            QString title;
+            whenModal([&](QWidget* modal) {
+                flags = modal->windowFlags();
+                title = modal->windowTitle();
+                QTest::keyClick(modal, Qt::Key_Return);
+            });
+            MessageRequest request { QStringLiteral("Tea at 2:30 PM"), QStringLiteral("Own title") };
+            request.systemModal = systemModal;
+            QCOMPARE(m_dialogs.message(request), MessageAnswer::Ok);
+            QCOMPARE(bool(flags & Qt::WindowStaysOnTopHint), systemModal);
+            QCOMPARE(title, QStringLiteral("Own title"));
+        }
+    }
+
+    void inputTitleAndCancel()
+    {
+        QString title;
+        whenModal([&](QWidget* modal) {
+            title = modal->windowTitle();
+            QTest::keyClicks(modal->findChild<QLineEdit*>(), QStringLiteral("typed"));
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QCOMPARE(m_dialogs.input(QStringLiteral("Copy to:")), QString());
+        QCOMPARE(title, QStringLiteral("Brightdate"));
+
+        whenModal([&](QWidget* modal) {
+            QTest::keyClicks(modal->findChild<QLineEdit*>(), QStringLiteral("typed"));
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        QCOMPARE(m_dialogs.input(QStringLiteral("Copy to:")), QStringLiteral("typed"));
+    }
+
+    // The design's filter first, then every file, since Linux programs carry no ".exe"; the preset name is
+    // selected; OK gives the full path, Escape nothing.
+    void fileOpen()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString chosen = dir.filePath(QStringLiteral("alarm tool"));
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+
+        QStringList filters;
+        QString shownName;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            filters = dialog->nameFilters();
+            shownName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const std::optional<QString> picked
+            = m_dialogs.openFile(FileOpenRequest { chosen, QStringLiteral("Program Files (*.exe)|*.exe") });
+        QCOMPARE(filters, (QStringList { "Program Files (*.exe) (*.exe)", "All files (*)" }));
+        QCOMPARE(shownName, QStringLiteral("alarm tool"));
+        QCOMPARE(picked, std::optional<QString>(chosen));
+
+        whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        QCOMPARE(m_dialogs.openFile(FileOpenRequest { QString(), QStringLiteral("Wav Files (*.wav)|*.wav;") }),
+            std::nullopt);
+    }
+};
+
+QTEST_MAIN(TestQtDialogs)
+#include "tst_qtdialogs.moc"
