@@ -26,13 +26,9 @@ DayHalf dayHalf(const QString& designator, const QLocale& locale)
 // The separator the locale writes between hours and minutes ("14.30" in Finnish), if it is not the colon.
 QChar localTimeSeparator(const QLocale& locale)
 {
-    const QString format = locale.timeFormat(QLocale::ShortFormat);
-    qsizetype at = format.indexOf(QRegularExpression(QStringLiteral("[hH]")));
-    while (at >= 0 && at < format.size() && (format.at(at) == QLatin1Char('h') || format.at(at) == QLatin1Char('H')))
-        ++at;
-    if (at < 0 || at >= format.size() || format.at(at).isLetterOrNumber() || format.at(at).isSpace())
-        return QLatin1Char(':');
-    return format.at(at);
+    static const QRegularExpression afterHour(QStringLiteral(R"([hH]+([^\w\s']))"));
+    const QRegularExpressionMatch match = afterHour.match(locale.timeFormat(QLocale::ShortFormat));
+    return match.hasMatch() ? match.captured(1).at(0) : QChar(QLatin1Char(':'));
 }
 
 // "14:30", "2:30 pm", "2:30:45 PM", "2pm"; also the designator first, as some locales write it, and the
