@@ -154,12 +154,14 @@ struct RecordSource::Private final : OpenObject
         const StatementReset reset(lookup);
         sqlite3_bind_int64(lookup, 1, row.key);
         const int rc = sqlite3_step(lookup);
-        if (rc == SQLITE_ROW) {
-            for (int i = 0; i < int(kOccasionColumns.size()); ++i)
-                Sqlite::columnUtf8(lookup, i + 1, row.texts[size_t(i)]);
-        } else if (rc != SQLITE_DONE) {
-            throw Sqlite::error(db.get(), path);
+        if (rc == SQLITE_DONE) {
+            // Another program removed the row after it was read ahead: its texts are gone with it.
+            throw StoreError(SQLITE_NOTFOUND, QStringLiteral("The occasion is no longer in %1.").arg(path));
         }
+        if (rc != SQLITE_ROW)
+            throw Sqlite::error(db.get(), path);
+        for (int i = 0; i < int(kOccasionColumns.size()); ++i)
+            Sqlite::columnUtf8(lookup, i + 1, row.texts[size_t(i)]);
         row.complete = true;
     }
 

@@ -90,6 +90,12 @@ StoreError error(sqlite3* db, const QString& path)
 {
     const int code = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+    if (code == SQLITE_READONLY_ROLLBACK) {
+        return StoreError(code,
+            QStringLiteral("%1 was left unfinished by a program that stopped while saving it; open it in "
+                           "Brightdate once to repair it.")
+                .arg(path));
+    }
     switch (code & 0xff) {
     case SQLITE_NOTADB:
         return StoreError(code, QStringLiteral("%1 is not a database.").arg(path));

@@ -65,7 +65,11 @@ Nudgeling::Result Nudgeling::load()
     try {
         Data1.Refresh();
         while (!Data1.isEOF()) {
-            lookAtCurrentRow();
+            try {
+                lookAtCurrentRow();
+            } catch (const StoreError&) {
+                // A row that cannot be read (removed by Brightdate meanwhile) is skipped like a bad date.
+            }
             Data1.MoveNext();
         }
     } catch (const StoreError& error) {

@@ -31,8 +31,10 @@ QString OnDemandDialogs::moduleFileName()
 
 IDialogs* OnDemandDialogs::dialogs()
 {
-    if (m_dialogs)
+    if (m_dialogs || m_unavailable)
         return m_dialogs;
+    // Tried once: the messages of a run without windows all go to stderr.
+    m_unavailable = true;
     m_module.setFileName(moduleFileName());
     auto open = reinterpret_cast<OpenDialogs>(m_module.resolve("zuduzaOpenDialogs"));
     if (!open) {
@@ -40,6 +42,9 @@ IDialogs* OnDemandDialogs::dialogs()
         return nullptr;
     }
     m_dialogs = open(&m_argc, m_argv);
+    if (!m_dialogs)
+        std::fprintf(stderr, "Nudgeling: there is no screen to show a message window on.\n");
+    m_unavailable = !m_dialogs;
     return m_dialogs;
 }
 

@@ -29,4 +29,5 @@ private:
     char** m_argv;
     QLibrary m_module;
     IDialogs* m_dialogs = nullptr;
+    bool m_unavailable = false; //!< no module or no screen: messages are written to stderr
 };

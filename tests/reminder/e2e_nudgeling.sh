@@ -73,3 +73,27 @@ e2e_forget "$pid"
 grep -q "Zuduza.mdb does not exist" "$work/stderr.txt" || fail "stderr: $(cat "$work/stderr.txt")"
 [ ! -e "$work/empty/Zuduza.mdb" ] || fail "Nudgeling created Zuduza.mdb"
 echo "missing list: failure window, status $status, nothing created"
+
+# --- No screen (none at all, or one that does not answer): the reminders go to stderr, status 0 ------
+for display in "" ":9999"; do
+    status=0
+    (cd "$work" && DISPLAY="$display" exec "$nudgeling") 2>"$work/stderr.txt" || status=$?
+    [ "$status" -eq 0 ] || fail "without a screen (DISPLAY='$display') Nudgeling ended with status $status"
+    grep -q "I remembered: Ann's Birthday is Today!" "$work/stderr.txt" || fail "stderr: $(cat "$work/stderr.txt")"
+    grep -q "I remembered: Ben's .* Wedding in 3 Days" "$work/stderr.txt" || fail "stderr: $(cat "$work/stderr.txt")"
+done
+status=0
+(cd "$work/empty" && DISPLAY="" exec "$nudgeling") 2>"$work/stderr.txt" || status=$?
+[ "$status" -ne 0 ] && [ "$status" -lt 128 ] || fail "a missing list without a screen ended with status $status"
+grep -q "Zuduza.mdb does not exist" "$work/stderr.txt" || fail "stderr: $(cat "$work/stderr.txt")"
+echo "no screen: reminders and the failure on stderr, statuses 0 and $status"
+
+# --- The program copied away from its message module: the reminders still reach stderr ------------
+mkdir "$work/alone"
+cp "$nudgeling" "$work/alone/"
+status=0
+(cd "$work" && exec "$work/alone/Nudgeling") 2>"$work/stderr.txt" || status=$?
+[ "$status" -eq 0 ] || fail "without its module Nudgeling ended with status $status"
+grep -q "I remembered: Ann's Birthday is Today!" "$work/stderr.txt" || fail "stderr: $(cat "$work/stderr.txt")"
+[ "$(sha256sum "$work/Zuduza.mdb")" = "$before" ] || fail "Nudgeling changed Zuduza.mdb"
+echo "no module: reminders on stderr, status 0"

@@ -24,9 +24,11 @@ private slots:
     void readsTheReminderWindow();
     void dueRowsOneAfterTheOtherInTableOrder();
     void takesTodayAfreshForEachRow();
+    void rowRemovedWhileAMessageIsUp();
     void emptyTable();
     void badFile_data();
     void badFile();
+    void leftOverJournal();
 
 private:
     QString listPath() const { return m_dir->filePath(OccasionPaths::kFileName); }
@@ -181,6 +183,25 @@ void TestNudgeling::takesTodayAfreshForEachRow()
     QCOMPARE(m_dialogs->messages.size(), 1);
 }
 
+void TestNudgeling::rowRemovedWhileAMessageIsUp()
+{
+    writeOccasionList(listPath(),
+        { occasion("Ann", "Birthday", "Mar", "6", "1970", "0"), occasion("Ben", "Birthday", "Mar", "6", "1970", "0"),
+            occasion("Cleo", "Birthday", "Mar", "6", "1970", "0") });
+    // While Ann's message is up, Brightdate deletes Ben: he must not be reminded of, nameless or not.
+    m_dialogs->whileMessageShown = [&](const MessageRequest& request) {
+        if (request.text.startsWith("Ann"))
+            Connection(listPath()).execute("DELETE FROM Calender WHERE Name = ?", { "Ben" });
+    };
+    m_dialogs->answerMessage(MessageAnswer::Ok);
+    m_dialogs->answerMessage(MessageAnswer::Ok);
+    QCOMPARE(runPass(), Nudgeling::Result::Finished);
+    QStringList shown;
+    for (const MessageRequest& message : std::as_const(m_dialogs->messages))
+        shown << message.text;
+    QCOMPARE(shown, QStringList({ "Ann's Birthday is Today!", "Cleo's Birthday is Today!" }));
+}
+
 void TestNudgeling::emptyTable()
 {
     writeOccasionList(listPath(), {});
@@ -215,6 +236,29 @@ void TestNudgeling::badFile()
     QVERIFY2(shown.text.contains(badFileProblem(kind)), qPrintable(shown.text));
     QCOMPARE(QFileInfo::exists(listPath()), kind != BadFile::Missing);
     QCOMPARE(fileBytes(listPath()), before);
+}
+
+void TestNudgeling::leftOverJournal()
+{
+    // Brightdate stopped while saving: only a program that may write can roll its journal back.
+    writeOccasionList(listPath(), { occasion() });
+    const QString journal = listPath() + "-journal";
+    {
+        QFile file(journal);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, '\x5a'));
+    }
+    const QByteArray before = fileBytes(listPath());
+    const QByteArray journalBefore = fileBytes(journal);
+    m_dialogs->answerMessage(MessageAnswer::Ok);
+
+    QCOMPARE(runPass(), Nudgeling::Result::Failed);
+
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const QString text = m_dialogs->messages.first().text;
+    QVERIFY2(text.contains(listPath()) && text.contains("unfinished"), qPrintable(text));
+    QCOMPARE(fileBytes(listPath()), before);
+    QCOMPARE(fileBytes(journal), journalBefore);
 }
 
 QTEST_GUILESS_MAIN(TestNudgeling)
