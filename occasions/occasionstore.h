@@ -54,7 +54,7 @@ public:
     void setField(OccasionColumn column, const QString& text); //!< becomes part of the pending edit
     // The current row's stored text as the engine keeps it (UTF-8), pending edit not included, "" when
     // there is no stored current row: for passes over many rows that convert only what they show.
-    // Valid until the next move.
+    // Valid until the next move. Name and Occasion may be read late: throws if the row was removed since.
     std::string_view storedUtf8(OccasionColumn column) const;
     bool hasPendingEdit() const;
     void Update(); //!< writes the pending edit now, keeping the current row

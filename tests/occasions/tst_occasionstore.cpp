@@ -324,7 +324,7 @@ void TestOccasionStore::longTableInBothModes()
 {
     QFETCH(OpenMode, mode);
     QList<OccasionRecord> rows;
-    for (int i = 0; i < 700; ++i)
+    for (int i = 0; i < 2100; ++i) // two read-ahead batches and a part
         rows << occasion(QString::number(i), "Birthday", "Jan", QString::number(i % 28 + 1), "1990", "3");
     writeOccasionList(listPath(), rows);
     RecordSource source(mode);
