@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing the suite needs on Debian 12. Safe to run again.
+# With --run, only what building and running need: the test tools stay off a user's desktop.
 set -euo pipefail
 
 packages=(
     # build
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libsqlite3-dev libcanberra-dev libgl-dev
-    # run
+    # run (python3 makes the demo list)
     libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins fonts-dejavu-core fonts-liberation locales xdg-utils
-    # tests and benchmarks
-    xvfb xauth xdotool x11-utils dbus python3 python3-dbusmock libglib2.0-bin pulseaudio pulseaudio-utils poppler-utils desktop-file-utils
-    hyperfine remind time sqlite3 clang-format
-    cups-daemon cups-client
+    python3
 )
+if [ "${1:-}" != "--run" ]; then
+    packages+=(
+        # tests and benchmarks
+        xvfb xauth xdotool x11-utils dbus python3-dbusmock libglib2.0-bin pulseaudio pulseaudio-utils poppler-utils desktop-file-utils
+        hyperfine remind time sqlite3 clang-format
+        cups-daemon cups-client
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,7 +30,9 @@ if ((${#missing[@]})); then
     if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
     echo "Installing: ${missing[*]}"
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    # Never remove a package to make room: on a GNOME desktop pulseaudio would take PipeWire and the
+    # desktop's own packages with it, so apt stops instead.
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends --no-remove "${missing[@]}"
 fi
 
 # Times and dates are tested under English settings.
