@@ -325,8 +325,8 @@ void frmCalendar::boundFieldEdited(OccasionColumn column, const QString& text)
     } catch (const std::exception& error) {
         if (!m_data1.isOpen()) {
             reportFailure(failure,
-                QStringLiteral("The occasion list is closed, as after a backup. Click Refresh to "
-                               "open it again, then make the change."));
+                QStringLiteral("The occasion list is not open (a backup closes it, for one). Click "
+                               "Refresh to open it, then make the change."));
             return;
         }
         reportFailure(failure, reasonOf(error));
