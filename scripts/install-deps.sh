@@ -14,10 +14,15 @@ packages=(
 if [ "${1:-}" != "--run" ]; then
     packages+=(
         # tests and benchmarks
-        xvfb xauth xdotool x11-utils dbus python3-dbusmock libglib2.0-bin pulseaudio pulseaudio-utils poppler-utils desktop-file-utils
+        xvfb xauth xdotool x11-utils dbus python3-dbusmock libglib2.0-bin pulseaudio-utils poppler-utils desktop-file-utils
         hyperfine remind time sqlite3 clang-format
         cups-daemon cups-client
     )
+    # The sound test's private server. A desktop's PipeWire cannot sit beside it: there that one test is
+    # skipped rather than the desktop's audio removed.
+    if ! dpkg-query -W -f='${Status}' pipewire-audio pipewire-pulse 2>/dev/null | grep -q "install ok installed"; then
+        packages+=(pulseaudio)
+    fi
 fi
 
 missing=()

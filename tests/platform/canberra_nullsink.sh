@@ -3,6 +3,10 @@
 # Usage: canberra_nullsink.sh <tst_canberranullsink executable>
 set -euo pipefail
 test_exe=$1
+if ! command -v pulseaudio >/dev/null; then
+    echo "SKIP: no pulseaudio here (a desktop's PipeWire takes its place)"
+    exit 77
+fi
 work=$(mktemp -d)
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
