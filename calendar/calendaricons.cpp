@@ -118,7 +118,7 @@ QIcon windowIcon()
 
 QIcon toolbarIcon(const QString& key)
 {
-    // Names from the freedesktop icon naming specification.
+    // Standard icon names of the freedesktop themes.
     if (key == QLatin1String("Alarm"))
         return QIcon::fromTheme(QStringLiteral("alarm-symbolic"), iconOf(drawAlarm));
     if (key == QLatin1String("Print"))

@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -253,21 +254,9 @@ void frmCalendar::wireEvents()
 
 QLineEdit* frmCalendar::boundField(OccasionColumn column) const
 {
-    switch (column) {
-    case OccasionColumn::Name:
-        return Text1;
-    case OccasionColumn::Occasion:
-        return Text2;
-    case OccasionColumn::Month:
-        return txtMonth;
-    case OccasionColumn::Day:
-        return TxtDay;
-    case OccasionColumn::Year:
-        return txtYear;
-    case OccasionColumn::ZuduzaIn:
-        break;
-    }
-    return Text3;
+    // In the order of kOccasionColumns: Name, Occasion, Month, Day, Year, Zuduza in.
+    const std::array<QLineEdit*, kOccasionColumns.size()> fields { Text1, Text2, txtMonth, TxtDay, txtYear, Text3 };
+    return fields.at(static_cast<std::size_t>(column));
 }
 
 // ---- Opening and the bound fields -------------------------------------------------------------
