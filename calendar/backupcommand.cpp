@@ -1,8 +1,9 @@
 #include "commands.h"
 
 #include "databasecopy.h"
+#include "occasionlist.h"
 #include "occasionpaths.h"
-#include "occasionstore.h"
+#include "recordsource.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "calendaricons.h"
 #include "commands.h"
 #include "nextoccurrence.h"
+#include "occasionlist.h"
 #include "occasionpaths.h"
 #include "occasiontablemodel.h"
 #include "twips.h"

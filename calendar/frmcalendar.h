@@ -1,7 +1,7 @@
 #pragma once
 
 #include "occasionrecord.h"
-#include "occasionstore.h"
+#include "recordsource.h"
 #include "services.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "occasiontablemodel.h"
 
-#include "occasionstore.h"
+#include "recordsource.h"
 
 OccasionTableModel::OccasionTableModel(RecordSource& source, QObject* parent)
     : QAbstractTableModel(parent)

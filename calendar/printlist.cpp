@@ -1,8 +1,8 @@
 #include "printlist.h"
 
 #include "commands.h"
+#include "connection.h"
 #include "occasionpaths.h"
-#include "occasionstore.h"
 
 #include <QCoreApplication>
 #include <QCursor>

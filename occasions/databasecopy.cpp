@@ -1,5 +1,6 @@
 #include "databasecopy.h"
 
+#include "openoccasionlist.h"
 #include "sqlitehandle.h"
 
 #include <QFile>
@@ -126,7 +127,7 @@ void copyDatabase(const QString& sourcePath, const QString& targetPath)
     checkTarget(sourcePath, target, *source);
 
     // Read-only, after checking it is an occasion list: the source is never changed.
-    SqliteDb from = Sqlite::openOccasionList(sourcePath, OpenMode::ReadOnly);
+    SqliteDb from = openOccasionList(sourcePath, OpenMode::ReadOnly);
     TemporaryCopy copy(target);
     {
         SqliteDb to = openCopy(copy.path());

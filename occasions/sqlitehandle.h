@@ -1,10 +1,8 @@
 #pragma once
 
-#include "occasionstore.h"
 #include "storeerror.h"
 
 #include <QString>
-#include <QStringList>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
@@ -44,8 +42,6 @@ private:
 
 namespace Sqlite {
 
-inline constexpr int kBusyTimeoutMs = 5000;
-
 // The engine's last failure on this connection, with the file named.
 StoreError error(sqlite3* db, const QString& path);
 SqliteStatement prepare(sqlite3* db, const QString& sql, const QString& path);
@@ -53,8 +49,5 @@ void bindText(sqlite3_stmt* statement, int index, const QString& text);
 QString columnText(sqlite3_stmt* statement, int column); //!< NULL reads as ""
 void columnUtf8(sqlite3_stmt* statement, int column, std::string& text); //!< the same text, as UTF-8
 void execute(sqlite3* db, const QString& sql, const QString& path);
-
-// Opens an existing occasion list, after checking that the file is one; never creates or changes it.
-SqliteDb openOccasionList(const QString& path, OpenMode mode, QStringList* columnsInTableOrder = nullptr);
 
 } // namespace Sqlite

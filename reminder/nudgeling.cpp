@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "dialogs.h"
+#include "occasionlist.h"
 #include "occasionpaths.h"
 
 #include <QLocale>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nextoccurrence.h"
-#include "occasionstore.h"
+#include "recordsource.h"
 
 #include <QDate>
 #include <QDeadlineTimer>

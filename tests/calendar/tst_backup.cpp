@@ -1,9 +1,11 @@
 #include "commands.h"
+#include "connection.h"
 #include "databasecopy.h"
 #include "fakeservices.h"
 #include "occasionfixture.h"
+#include "occasionlist.h"
 #include "occasionpaths.h"
-#include "occasionstore.h"
+#include "recordsource.h"
 
 #include <QDir>
 #include <QTemporaryDir>

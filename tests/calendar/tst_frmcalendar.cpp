@@ -1,9 +1,10 @@
 #include "autoresizer.h"
+#include "connection.h"
 #include "fakeservices.h"
 #include "frmalarm.h"
 #include "frmcalendar.h"
 #include "occasionfixture.h"
-#include "occasionstore.h"
+#include "occasionlist.h"
 #include "occasiontablemodel.h"
 #include "twips.h"
 

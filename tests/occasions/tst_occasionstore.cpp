@@ -1,6 +1,8 @@
+#include "connection.h"
 #include "occasionfixture.h"
+#include "occasionlist.h"
 #include "occasionpaths.h"
-#include "occasionstore.h"
+#include "recordsource.h"
 
 #include <QDir>
 #include <QSignalSpy>

@@ -1,3 +1,4 @@
+#include "connection.h"
 #include "fakeclock.h"
 #include "fakedialogs.h"
 #include "nudgeling.h"

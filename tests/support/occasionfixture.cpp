@@ -1,6 +1,7 @@
 #include "occasionfixture.h"
 
-#include "occasionstore.h"
+#include "connection.h"
+#include "occasionlist.h"
 
 #include <QDir>
 #include <QFile>

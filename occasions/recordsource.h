@@ -1,22 +1,14 @@
 #pragma once
 
 #include "occasionrecord.h"
+#include "openmode.h"
 #include "storeerror.h"
 
 #include <QList>
 #include <QObject>
 #include <QStringList>
-#include <QVariantList>
 #include <memory>
-#include <optional>
 #include <string_view>
-
-struct sqlite3;
-
-enum class OpenMode {
-    ReadWrite, //!< the calendar window: shared, may write
-    ReadOnly, //!< the reminder: never writes, never creates
-};
 
 // The record source bound to a window: one open table, its current row and the pending edit of that
 // row. Every failure of the engine is thrown as StoreError. Rows are looked up one at a time by key,
@@ -81,54 +73,3 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
-
-// A connection of its own to the file, apart from any record source.
-class Snapshot;
-class Connection final
-{
-public:
-    explicit Connection(const QString& path, OpenMode mode = OpenMode::ReadWrite); //!< OpenDatabase
-    ~Connection();
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    // A read-only result of the query, never stored in the file.
-    std::unique_ptr<Snapshot> openSnapshot(const QString& query);
-    // Runs one statement with its values bound (a null QVariant binds NULL).
-    void execute(const QString& statement, const QVariantList& values = {});
-    void Close();
-    bool isOpen() const;
-    sqlite3* handle() const;
-
-private:
-    struct Private;
-    std::unique_ptr<Private> d;
-    friend class Snapshot;
-};
-
-class Snapshot final
-{
-public:
-    ~Snapshot();
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-
-    void MoveFirst(); //!< throws when there are no rows
-    bool isEOF() const;
-    QString value(const QString& column) const; //!< "" for a column without a value
-    void MoveNext();
-    void Close();
-
-private:
-    friend class Connection;
-    struct Private;
-    explicit Snapshot(std::unique_ptr<Private> p);
-    std::unique_ptr<Private> d;
-};
-
-// Closes every snapshot, then every connection and record-source table of this process.
-void CloseAllDatabaseObjects();
-
-// Makes a new occasion list (table Calender, six text columns, index Name). Refuses to touch an
-// existing file.
-void createOccasionList(const QString& path);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "storeerror.h"
+
+#include <QString>
+
+// Closes every snapshot, then every connection and record-source table of this process.
+void CloseAllDatabaseObjects();
+
+// Makes a new occasion list (table Calender, six text columns, index Name). Refuses to touch an
+// existing file.
+void createOccasionList(const QString& path);
