@@ -62,17 +62,23 @@ std::optional<int> readYear(std::string_view yearText)
     return decimal(withoutLeadingBlanks(yearText), 4, 4);
 }
 
-// The day the occasion falls on in `year` (see Feb29Rule); invalid when the month has no such day.
-QDate observedIn(const MonthDay& date, int year)
+// The day the occasion falls on in `year`; invalid when the month has no such day.
+QDate observedIn(const MonthDay& date, int year, Feb29Rule feb29)
 {
     const QDate exact(year, date.month, date.day);
-    if (!exact.isValid() && kFeb29Rule == Feb29Rule::ObservedOnFeb28 && date.month == 2 && date.day == 29)
+    if (exact.isValid() || date.month != 2 || date.day != 29)
+        return exact;
+    switch (feb29) {
+    case Feb29Rule::ObservedOnFeb28:
         return QDate(year, 2, 28);
+    case Feb29Rule::ObservedOnMar1:
+        return QDate(year, 3, 1);
+    }
     return exact;
 }
 
 // How far ahead each month and day lies from one given day: a pass over many rows asks the same few
-// hundred questions, so they are answered once per day.
+// hundred questions, so they are answered once per day and rule.
 struct Ahead
 {
     int daysUntil = -1; //!< to this year's date if still ahead or today, else to next year's; -1: no such day
@@ -82,31 +88,33 @@ struct Ahead
 struct YearAhead
 {
     qint64 julianDay = std::numeric_limits<qint64>::min();
+    Feb29Rule feb29 = Feb29Rule::ObservedOnFeb28;
     bool valid = false; //!< the current year is one that a date text can name
     int year = 0;
     std::array<std::array<Ahead, 32>, 13> days {}; //!< [month][day]
 };
 
-const YearAhead& yearAhead(const QDate& today)
+const YearAhead& yearAhead(const QDate& today, Feb29Rule feb29)
 {
     static thread_local YearAhead table;
-    if (table.julianDay == today.toJulianDay())
+    if (table.julianDay == today.toJulianDay() && table.feb29 == feb29)
         return table;
     table.julianDay = today.toJulianDay();
+    table.feb29 = feb29;
     table.year = today.year();
     table.valid = today.isValid() && table.year >= 1000 && table.year <= 9999;
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= 31; ++day) {
             Ahead& entry = table.days[size_t(month)][size_t(day)];
             entry = Ahead();
-            const QDate thisYear = observedIn(MonthDay { month, day }, table.year);
+            const QDate thisYear = observedIn(MonthDay { month, day }, table.year, feb29);
             if (!table.valid || !thisYear.isValid())
                 continue;
             entry.daysUntil = int(today.daysTo(thisYear));
             if (entry.daysUntil < 0) {
                 // Passed this year: the same day next year, counted in true calendar days.
                 entry.nextYear = true;
-                entry.daysUntil = int(today.daysTo(observedIn(MonthDay { month, day }, table.year + 1)));
+                entry.daysUntil = int(today.daysTo(observedIn(MonthDay { month, day }, table.year + 1, feb29)));
             }
         }
     }
@@ -116,7 +124,7 @@ const YearAhead& yearAhead(const QDate& today)
 } // namespace
 
 std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(
-    std::string_view month, std::string_view day, std::string_view year, const QDate& today)
+    std::string_view month, std::string_view day, std::string_view year, const QDate& today, Feb29Rule feb29)
 {
     const auto monthDay = readMonthDay(month, day);
     const auto occasionYear = readYear(year);
@@ -125,7 +133,7 @@ std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(
     // The occasion's own date must have existed: 29 February only in a leap year.
     if (!QDate::isValid(*occasionYear, monthDay->month, monthDay->day))
         return std::nullopt;
-    const YearAhead& ahead = yearAhead(today);
+    const YearAhead& ahead = yearAhead(today, feb29);
     const Ahead& next = ahead.days[size_t(monthDay->month)][size_t(monthDay->day)];
     if (!ahead.valid || next.daysUntil < 0)
         return std::nullopt;
@@ -133,8 +141,12 @@ std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(
     return NextOccurrence { ahead.year - *occasionYear + (next.nextYear ? 1 : 0), next.daysUntil };
 }
 
-std::optional<NextOccurrence> ComputeNextOccurrence(
-    const QString& month, const QString& day, const QString& year, const QDate& today, OccurrenceTexts* texts)
+std::optional<NextOccurrence> ComputeNextOccurrence(const QString& month,
+    const QString& day,
+    const QString& year,
+    const QDate& today,
+    OccurrenceTexts* texts,
+    Feb29Rule feb29)
 {
     if (texts) {
         texts->currentYear = QString::number(today.year());
@@ -146,7 +158,7 @@ std::optional<NextOccurrence> ComputeNextOccurrence(
     const QByteArray yearUtf8 = year.toUtf8();
     return ComputeNextOccurrenceUtf8(std::string_view(monthUtf8.constData(), size_t(monthUtf8.size())),
         std::string_view(dayUtf8.constData(), size_t(dayUtf8.size())),
-        std::string_view(yearUtf8.constData(), size_t(yearUtf8.size())), today);
+        std::string_view(yearUtf8.constData(), size_t(yearUtf8.size())), today, feb29);
 }
 
 QString inDaysSentence(const OccasionRecord& record, const NextOccurrence& next)

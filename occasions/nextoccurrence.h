@@ -21,22 +21,27 @@ struct OccurrenceTexts
     QString thisYearsDate; //!< "Mar / 14/2025"
 };
 
-// How an occasion on 29 February is kept in a year that has no 29 February.
+// How an occasion on 29 February is kept in a year that has no 29 February, for the anniversary and
+// the day count alike.
 enum class Feb29Rule {
-    ObservedOnFeb28, //!< falls on 28 February then, for the anniversary and the day count alike
+    ObservedOnFeb28, //!< falls on 28 February then: the last day of its own month (the default)
+    ObservedOnMar1, //!< falls on 1 March then: the day after 28 February
 };
-inline constexpr Feb29Rule kFeb29Rule = Feb29Rule::ObservedOnFeb28;
 
 // Fails (no value) when the occasion's date or this year's date is not a real date.
 std::optional<NextOccurrence> ComputeNextOccurrence(const QString& month,
     const QString& day,
     const QString& year,
     const QDate& today,
-    OccurrenceTexts* texts = nullptr);
+    OccurrenceTexts* texts = nullptr,
+    Feb29Rule feb29 = Feb29Rule::ObservedOnFeb28);
 
 // The same on UTF-8 texts as the store keeps them, without the working texts: for passes over many rows.
-std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(
-    std::string_view month, std::string_view day, std::string_view year, const QDate& today);
+std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(std::string_view month,
+    std::string_view day,
+    std::string_view year,
+    const QDate& today,
+    Feb29Rule feb29 = Feb29Rule::ObservedOnFeb28);
 
 QString inDaysSentence(const OccasionRecord& record, const NextOccurrence& next); //!< "Ann's 55 Birthday in 8 Days"
 QString todaySentence(const OccasionRecord& record); //!< "Ann's Birthday is Today!"

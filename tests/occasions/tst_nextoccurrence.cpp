@@ -9,6 +9,8 @@ class TestNextOccurrence : public QObject
 private slots:
     void computes_data();
     void computes();
+    void feb29ObservedOnMar1_data();
+    void feb29ObservedOnMar1();
     void fails_data();
     void fails();
     void keepsTheWorkingTexts();
@@ -88,6 +90,36 @@ void TestNextOccurrence::computes()
     QFETCH(QDate, today);
 
     const auto next = ComputeNextOccurrence(month, day, year, today);
+    QVERIFY(next.has_value());
+    QTEST(next->ordinal, "ordinal");
+    QTEST(next->daysUntil, "daysUntil");
+}
+
+// The other rule for 29 February, beside the default's answer on the same day: only common years differ.
+void TestNextOccurrence::feb29ObservedOnMar1_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("ordinal");
+    QTest::addColumn<int>("daysUntil");
+    QTest::addColumn<int>("feb28Ordinal");
+    QTest::addColumn<int>("feb28DaysUntil");
+
+    QTest::newRow("common year, Feb 28: tomorrow") << QDate(2025, 2, 28) << 45 << 1 << 45 << 0;
+    QTest::newRow("common year, Mar 1: today") << QDate(2025, 3, 1) << 45 << 0 << 46 << 364;
+    QTest::newRow("leap year, Feb 28: Feb 29 tomorrow") << QDate(2024, 2, 28) << 44 << 1 << 44 << 1;
+    QTest::newRow("leap year, Mar 1: next on Mar 1") << QDate(2024, 3, 1) << 45 << 365 << 45 << 364;
+}
+
+void TestNextOccurrence::feb29ObservedOnMar1()
+{
+    QFETCH(QDate, today);
+
+    const auto byDefault = ComputeNextOccurrence("Feb", "29", "1980", today);
+    QVERIFY(byDefault.has_value());
+    QTEST(byDefault->ordinal, "feb28Ordinal");
+    QTEST(byDefault->daysUntil, "feb28DaysUntil");
+
+    const auto next = ComputeNextOccurrence("Feb", "29", "1980", today, nullptr, Feb29Rule::ObservedOnMar1);
     QVERIFY(next.has_value());
     QTEST(next->ordinal, "ordinal");
     QTEST(next->daysUntil, "daysUntil");
