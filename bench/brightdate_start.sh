@@ -9,14 +9,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
-build=build/bench
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target Brightdate bench_brightdate_start -j "$(nproc)" >/dev/null
 
-source bench/private_x.sh
-
-harness="$PWD/$build/bench/bench_brightdate_start"
-program="$PWD/$build/bin/Brightdate"
+source bench/build.sh
+bench_build Brightdate bench_brightdate_start
+source tests/support/e2e.sh
+harness="$build/bench/bench_brightdate_start"
+program="$build/bin/Brightdate"
 
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }

@@ -4,19 +4,17 @@
 # Usage: bench/chimewatch_idle.sh [seconds, default 60]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-60}
-build=build/bench
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target Chimewatch bench_idlefloor -j "$(nproc)" >/dev/null
 
-source bench/private_x.sh
+source bench/build.sh
+bench_build Chimewatch bench_idlefloor
+source tests/support/e2e.sh
 
 "$build/bin/Chimewatch" >/dev/null 2>&1 &
 chime=$!
-pids+=($chime)
+e2e_pids+=("$chime")
 "$build/bench/bench_idlefloor" >"$work/floor.log" 2>&1 &
 floor=$!
-pids+=($floor)
+e2e_pids+=("$floor")
 
 win=""
 for _ in $(seq 100); do
@@ -28,7 +26,7 @@ done
 kill -0 "$floor" 2>/dev/null || { echo "the floor program ended:"; cat "$work/floor.log"; exit 1; }
 sleep 0.5
 
-# All five rows two hours from now, as a person types them (positions: designed twips at 96 DPI).
+# All five rows two hours from now, as a person types them (positions: the controls' twips at 96 DPI).
 later=$(date -d '+2 hours' +%H:%M)
 type_into() { xdotool mousemove --window "$win" "$1" "$2" click 1; xdotool key ctrl+a; xdotool type --delay 5 "$3"; }
 for top in 73 113 153 193; do
@@ -56,6 +54,7 @@ run_ns() { # time on a CPU of all its threads, from schedstat, in ns
 }
 hwm_kib() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status"; }
 
+seconds=${1:-60}
 c0=$(cpu_ms "$chime"); f0=$(cpu_ms "$floor"); cs0=$(run_ns "$chime"); fs0=$(run_ns "$floor")
 sleep "$seconds"
 c1=$(cpu_ms "$chime"); f1=$(cpu_ms "$floor"); cs1=$(run_ns "$chime"); fs1=$(run_ns "$floor")

@@ -9,8 +9,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${1:-$root/build/bench}")"
 counts="${COUNTS:-10000 100000 1000000}"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target Nudgeling -j "$(nproc)" >/dev/null
+source "$root/bench/build.sh"
+bench_build Nudgeling
 nudgeling="$build/bin/Nudgeling"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

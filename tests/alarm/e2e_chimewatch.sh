@@ -2,26 +2,10 @@
 # Chimewatch end to end on a private X server: a person sets row 1 to the current minute with a message,
 # the message window comes up, is dismissed, and the program is closed with its "Close " button.
 set -euo pipefail
-program="${ZUDUZA_BIN:?}/Chimewatch"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 
-# -displayfd picks a free display itself, so parallel tests cannot race for one.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-
-# Nothing may reach a sound device or the system bus, whatever goes wrong.
-export QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/pulse.sock CANBERRA_DRIVER=pulse
-export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus" XDG_RUNTIME_DIR="$work"
+source "$(dirname "$0")/../support/e2e.sh"
+program="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Chimewatch"
+e2e_logs+=("$work/out.log")
 
 find_window() { # name, seconds
     local deadline=$((SECONDS + $2)) id
@@ -34,10 +18,10 @@ find_window() { # name, seconds
 }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.2; }
 
-# Positions are the designed twips at 96 DPI (15 twips a pixel), a few pixels into each control.
+# Positions are the controls' twips rectangles at 96 DPI (15 twips a pixel), a few pixels into each.
 "$program" >"$work/out.log" 2>&1 &
 app=$!
-pids+=($app)
+e2e_pids+=("$app")
 win=$(find_window "Alarm Clock" 10) || fail "no window titled Alarm Clock"
 sleep 0.5
 
@@ -65,7 +49,5 @@ sleep 1.5
 ! xdotool search --onlyvisible --name '^Brightdate$' >/dev/null 2>&1 || fail "a second message came"
 
 click "$win" 248 292                     # cmdClose
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "Chimewatch did not end when its window closed"
-wait "$app" || fail "Chimewatch ended with status $?: $(cat "$work/out.log")"
+e2e_expect_exit "$app" "Chimewatch, its window closed,"
 echo "Chimewatch end to end: ok"

@@ -4,30 +4,9 @@
 # program must have ended.
 set -euo pipefail
 
-unset QT_QPA_PLATFORM # a real X11 window, not the offscreen plugin
+source "$(dirname "$0")/../support/e2e.sh"
 brightdate="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Brightdate"
-work="$(mktemp -d)"
-pid=""
-xvfb=""
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A private screen: -displayfd picks a free display, so parallel tests never race for one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/.display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/.display" ] && break; sleep 0.1; done
-[ -s "$work/.display" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/.display")"
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$work/stderr.txt" ] && cat "$work/stderr.txt" >&2
-    exit 1
-}
+e2e_logs+=("$work/stderr.txt")
 
 sqlite3 "$work/Zuduza.mdb" <<'SQL'
 CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);
@@ -37,6 +16,7 @@ SQL
 
 (cd "$work" && exec "$brightdate") 2>"$work/stderr.txt" &
 pid=$!
+e2e_pids+=("$pid")
 window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Brightdate$' | head -n 1)" \
     || fail "no window titled Brightdate"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
@@ -70,13 +50,5 @@ done
 xdotool key --clearmodifiers alt+f
 sleep 0.3
 xdotool key --clearmodifiers e
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Brightdate still runs after File > Exit"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "Brightdate ended with status $status"
+e2e_expect_exit "$pid" "Brightdate, after File > Exit,"
 echo "added Zoe through the window, found it in Zuduza.mdb; Exit ended the program"

@@ -1,8 +1,15 @@
-# Sourced by the end-to-end scripts: starts a private virtual X screen, gives the script a work folder
-# and a list of processes that are both cleaned up at exit, and the helpers fail and eventually.
-unset QT_QPA_PLATFORM # real X11 windows, not the offscreen plugin
+# Sourced by the end-to-end tests and by the benchmarks that need a screen: starts a private virtual X
+# screen, gives the script a work folder and a list of processes that are both cleaned up at exit, and
+# the helpers fail and eventually. Whatever the script gets wrong, no program it starts can reach a sound
+# device or the system bus (and so cannot shut the machine down).
+
+# Real X11 windows on that screen: not the offscreen plugin, nor a Wayland desktop the script runs in. Qt
+# picks the platform itself, as it does for a person (with no screen at all Nudgeling chooses its own).
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 work="$(mktemp -d)"
+export PULSE_SERVER=unix:/nonexistent/pulse.sock CANBERRA_DRIVER=pulse
+export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus" XDG_RUNTIME_DIR="$work" LC_ALL=en_US.UTF-8
 e2e_display_file="$(mktemp)"
 e2e_pids=()     # started by the script; killed at exit unless forgotten
 e2e_logs=()     # shown when the script fails
