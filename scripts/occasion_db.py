@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Makes occasion lists (Zuduza.mdb) for the demo folder and the benchmarks.
+"""Makes occasion lists (Zuduza.mdb) for the list run.sh starts with and the benchmarks.
 
   occasion_db.py demo PATH          a few example occasions, some due around today
   occasion_db.py none-due PATH N    N occasions of which none is due today (for timing the reminder)

@@ -144,7 +144,8 @@ private slots:
         QVERIFY(!timer->isActive());
     }
 
-    // Tab runs through the picker buttons first, then the fields in the designed order.
+    // Tab runs through the picker buttons first, then each alarm row left to right, then the buttons and the
+    // shutdown row.
     void focusOrder()
     {
         const QStringList expected { "cmdRun", "Command1", "Command2", "Command3", "txtAlarm1", "txtMsg", "txtRun1",

@@ -199,7 +199,8 @@ private slots:
         QFETCH(QString, parentName);
         QFETCH(QString, caption);
         QFETCH(QRect, twips);
-        // No list yet: the designed texts stay, and declining the offer leaves the window as designed.
+        // No list yet: declining the offer to make one leaves every control with the caption and place the
+        // window builds it with.
         dialogs().answerMessage(MessageAnswer::Cancel);
         openWindow();
         auto* widget = m_window->findChild<QWidget*>(name);

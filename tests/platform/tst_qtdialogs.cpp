@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(m_dialogs.input(QStringLiteral("Copy to:")), QStringLiteral("typed"));
     }
 
-    // The design's filter first, then every file, since Linux programs carry no ".exe"; the preset name is
+    // The request's filter first, then every file, since Linux programs carry no ".exe"; the preset name is
     // selected; OK gives the full path, Escape nothing.
     void fileOpen()
     {
