@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 enum class DayHalf { None, Am, Pm, Unknown };
@@ -82,13 +84,31 @@ bool isDate(const QString& text, const QLocale& locale)
     return text.size() == 10 && QDate::fromString(text, Qt::ISODate).isValid();
 }
 
+// Many locales write digits in their own script (Arabic-Indic, Devanagari, Bengali, Adlam, ...), and so does
+// the clock: read every decimal digit as its ASCII one. Some of those digits lie beyond the 16-bit range.
+QString asciiDigits(const QString& text)
+{
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return text;
+    QString result;
+    result.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::category(c) == QChar::Number_DecimalDigit)
+            result += QChar(char16_t(u'0' + QChar::digitValue(c)));
+        else
+            result += QString::fromUcs4(&c, 1);
+    }
+    return result;
+}
+
 } // namespace
 
 namespace TimeText {
 
 std::optional<QTime> read(const QString& text, const QLocale& locale)
 {
-    const QString simplified = text.simplified();
+    const QString simplified = asciiDigits(text).simplified();
     if (simplified.isEmpty())
         return std::nullopt;
     if (auto time = readTimeOfDay(simplified, locale))

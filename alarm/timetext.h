@@ -10,7 +10,8 @@ namespace TimeText {
 
 /** Reads a typed time of day under the locale: 12-hour times with the locale's or the English day-half
     designator in any letter case, 24-hour times, with or without seconds; a date in the locale's short
-    format (midnight) or a date with a time. The date part is ignored. Nothing for unreadable text. */
+    format (midnight) or a date with a time. The date part is ignored. Digits may be ASCII or the locale's
+    own, as the clock writes them. Nothing for unreadable text. */
 std::optional<QTime> read(const QString& text, const QLocale& locale = QLocale::system());
 
 /** The clock text: hour on the 12-hour clock without a leading zero, two-digit minutes, the locale's

@@ -65,6 +65,11 @@ private slots:
         QTest::newRow("Finnish colon too") << "fi_FI"
                                            << "14:30" << QTime(14, 30);
         QTest::newRow("no dot in English") << us << "14.30" << QTime();
+        // Digits of the locale's own script, and ASCII ones where the clock writes others.
+        QTest::newRow("Arabic-Indic digits") << "ar_EG" << QString::fromUtf8("٢:٣٠ م") << QTime(14, 30);
+        QTest::newRow("ASCII digits in Arabic") << "ar_EG" << QString::fromUtf8("2:30 م") << QTime(14, 30);
+        QTest::newRow("Devanagari 24-hour") << "mr_IN" << QString::fromUtf8("१४:३०") << QTime(14, 30);
+        QTest::newRow("Persian date and time") << "fa_IR" << QString::fromUtf8("۲۰۲۵/۳/۶ ۱۴:۳۰") << QTime(14, 30);
     }
     void read()
     {
@@ -94,6 +99,22 @@ private slots:
         QFETCH(QTime, time);
         QFETCH(QString, text);
         QCOMPARE(TimeText::clockText(time, QLocale(locale)), text);
+    }
+
+    // What the clock shows, the reader reads back: in every locale, whatever its digits and designators.
+    void clockTextReadsBack()
+    {
+        const QList<QTime> times { QTime(0, 5), QTime(9, 7), QTime(12, 0), QTime(14, 30), QTime(23, 59) };
+        QStringList failed;
+        for (const QLocale& locale :
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            for (const QTime& time : times) {
+                const QString text = TimeText::clockText(time, locale);
+                if (TimeText::read(text, locale) != time)
+                    failed << QStringLiteral("%1: %2").arg(locale.name(), text);
+            }
+        }
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
     }
 
     void unreadableComesBackUnchanged()
