@@ -407,15 +407,13 @@ void frmAlarm::fireShutdown()
             return;
     }
     if (shutDown) {
-        QString reason;
-        if (!m_services.powerOff.powerOff(&reason)) {
+        // The answer waits for polkit's password prompt, if any; the clock goes on ticking meanwhile. The
+        // dialogs outlive this window, so a late refusal is still shown after it has closed.
+        m_services.powerOff.powerOff([&dialogs = m_services.dialogs](const QString& reason) {
             // A shutdown that silently did not happen would leave the person believing it had.
-            m_services.dialogs.message(
-                MessageRequest { QStringLiteral("The computer could not be shut down.\n\n%1").arg(reason), {},
-                    MessageButtons::Ok, MessageIcon::Critical });
-            if (!alive)
-                return;
-        }
+            dialogs.message(MessageRequest { QStringLiteral("The computer could not be shut down.\n\n%1").arg(reason),
+                {}, MessageButtons::Ok, MessageIcon::Critical });
+        });
     }
     m_shutdown.time->setText(QString());
 }

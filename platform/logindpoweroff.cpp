@@ -1,27 +1,32 @@
 #include "logindpoweroff.h"
 
 #include <QDBusConnection>
-#include <QDBusInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QTimer>
 
-bool LogindPowerOff::powerOff(QString* error)
+void LogindPowerOff::powerOff(std::function<void(const QString& reason)> failed)
 {
-    const auto fail = [error](const QString& reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
-
     QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected())
-        return fail(bus.lastError().message().isEmpty() ? QStringLiteral("The system bus is not reachable.")
-                                                        : bus.lastError().message());
+    if (!bus.isConnected()) {
+        const QString reason = bus.lastError().message().isEmpty() ? QStringLiteral("The system bus is not reachable.")
+                                                                   : bus.lastError().message();
+        // Answered from the event loop like a refusal from logind, never inside the caller's step.
+        QTimer::singleShot(0, [failed = std::move(failed), reason] { failed(reason); });
+        return;
+    }
 
-    QDBusInterface manager(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-        QStringLiteral("org.freedesktop.login1.Manager"), bus);
-    manager.setTimeout(kCallTimeoutMs);
-    const QDBusMessage reply = manager.call(QStringLiteral("PowerOff"), true);
-    if (reply.type() == QDBusMessage::ErrorMessage)
-        return fail(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
-    return true;
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"),
+        QStringLiteral("/org/freedesktop/login1"), QStringLiteral("org.freedesktop.login1.Manager"),
+        QStringLiteral("PowerOff"));
+    call << true;
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kCallTimeoutMs));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+        [failed = std::move(failed)](QDBusPendingCallWatcher* answered) {
+            if (answered->isError()) {
+                const QDBusError error = answered->error();
+                failed(error.message().isEmpty() ? error.name() : error.message());
+            }
+            answered->deleteLater();
+        });
 }

@@ -6,7 +6,7 @@
 class LogindPowerOff final : public IPowerOff
 {
 public:
-    bool powerOff(QString* error) override;
+    void powerOff(std::function<void(const QString& reason)> failed) override;
 
     //! polkit may ask for a password: the default D-Bus timeout of about 25 s is too short for a person.
     static constexpr int kCallTimeoutMs = 5 * 60 * 1000;

@@ -257,18 +257,30 @@ private slots:
         QCOMPARE(m_fakes->powerOff.calls, powerOffs);
     }
 
-    void shutdownFailureIsReported()
+    // logind answers once polkit's password prompt is done: meanwhile the clock goes on and other rows fire,
+    // and a refusal is reported when it comes.
+    void powerOffAnswerComesLater()
     {
         set("txtAlarm5", QStringLiteral("14:30"));
-        m_fakes->powerOff.result = false;
-        m_fakes->powerOff.failure = QStringLiteral("Access denied");
-        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        set("txtAlarm1", QStringLiteral("14:31"));
+        set("txtMsg", QStringLiteral("Still ticking"));
         at(14, 30);
         tick();
-        QCOMPARE(m_fakes->dialogs.messages.size(), 1);
-        QVERIFY(messageAt(0).startsWith(QStringLiteral("The computer could not be shut down.")));
-        QVERIFY(messageAt(0).contains(QStringLiteral("Access denied")));
+        QCOMPARE(m_fakes->powerOff.calls, 1);
         QCOMPARE(field("txtAlarm5")->text(), QString());
+        QVERIFY(m_fakes->dialogs.messages.isEmpty());
+
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        at(14, 31);
+        tick();
+        QCOMPARE(messageAt(0), QStringLiteral("Still ticking at 2:31 PM"));
+
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        m_fakes->powerOff.refuse(QStringLiteral("Access denied"));
+        QCOMPARE(m_fakes->dialogs.messages.size(), 2);
+        QCOMPARE(messageAt(1), QStringLiteral("The computer could not be shut down.\n\nAccess denied"));
+        QCOMPARE(m_fakes->dialogs.messages.at(1).icon, MessageIcon::Critical);
+        QCOMPARE(m_fakes->powerOff.calls, 1);
     }
 
     // A field being typed into fires as soon as it reads as the current minute.

@@ -24,5 +24,11 @@ dbus-run-session -- bash -c '
 
     "$TEST_EXE" poweredOff
     grep -q "PowerOff True" "$WORK/logind.log" || { echo "the mock recorded no interactive PowerOff:"; cat "$WORK/logind.log"; exit 1; }
+
+    # polkit refuses, as after a cancelled password prompt.
+    gdbus call --system --dest org.freedesktop.login1 --object-path /org/freedesktop/login1 \
+        --method org.freedesktop.DBus.Mock.AddMethod org.freedesktop.login1.Manager PowerOff b "" \
+        "raise dbus.exceptions.DBusException(\"Interactive authentication required.\", name=\"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired\")" >/dev/null
+    "$TEST_EXE" failsWithReason
 '
 echo "logind power-off: ok"

@@ -1,5 +1,8 @@
 #include "logindpoweroff.h"
 
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
 #include <QTest>
 
 // Run by logind_poweroff.sh only, one function per process: the system bus connection is made once per process,
@@ -7,6 +10,44 @@
 class TestLogindPowerOff : public QObject
 {
     Q_OBJECT
+
+private:
+    // What the request reported; nothing until logind has answered.
+    struct Answer
+    {
+        bool failed = false;
+        QString reason;
+    };
+
+    static std::function<void(const QString&)> recordInto(Answer& answer)
+    {
+        return [&answer](const QString& reason) {
+            answer.failed = true;
+            answer.reason = reason;
+        };
+    }
+
+    // The calls the mock logind has recorded, by method name.
+    static QStringList mockCalls()
+    {
+        QDBusInterface mock(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+            QStringLiteral("org.freedesktop.DBus.Mock"), QDBusConnection::systemBus());
+        const QDBusMessage reply = mock.call(QStringLiteral("GetCalls"));
+        QStringList names;
+        const QDBusArgument calls = reply.arguments().value(0).value<QDBusArgument>();
+        calls.beginArray();
+        while (!calls.atEnd()) {
+            quint64 when = 0;
+            QString name;
+            QVariantList args;
+            calls.beginStructure();
+            calls >> when >> name >> args;
+            calls.endStructure();
+            names << name;
+        }
+        calls.endArray();
+        return names;
+    }
 
 private slots:
     void initTestCase()
@@ -19,18 +60,23 @@ private slots:
     void poweredOff()
     {
         LogindPowerOff powerOff;
-        QString error;
-        QVERIFY2(powerOff.powerOff(&error), qPrintable(error));
-        QVERIFY(error.isEmpty());
+        Answer answer;
+        powerOff.powerOff(recordInto(answer));
+        QTRY_VERIFY(mockCalls().contains(QStringLiteral("PowerOff")));
+        QCoreApplication::processEvents(); // the reply came before GetCalls' own
+        QVERIFY2(!answer.failed, qPrintable(answer.reason));
     }
 
+    // The request returns at once; the refusal comes later, from the event loop.
     void failsWithReason()
     {
         LogindPowerOff powerOff;
-        QString error;
-        QVERIFY(!powerOff.powerOff(&error));
-        QVERIFY(!error.isEmpty());
-        qInfo("reason: %s", qPrintable(error));
+        Answer answer;
+        powerOff.powerOff(recordInto(answer));
+        QVERIFY(!answer.failed);
+        QTRY_VERIFY(answer.failed);
+        QVERIFY(!answer.reason.isEmpty());
+        qInfo("reason: %s", qPrintable(answer.reason));
     }
 };
 

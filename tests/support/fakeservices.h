@@ -6,8 +6,10 @@
 
 #include <QPrinter>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <memory>
+#include <utility>
 
 // Recorders for the OS services. Each appends to the shared call log so a test can check order.
 class FakeShell final : public IShell
@@ -54,6 +56,7 @@ private:
     QStringList* m_log;
 };
 
+// Records each request and holds its answer until the test gives one, as logind does while polkit asks.
 class FakePowerOff final : public IPowerOff
 {
 public:
@@ -61,20 +64,23 @@ public:
         : m_log(log)
     {
     }
-    bool powerOff(QString* error) override
+    void powerOff(std::function<void(const QString& reason)> failed) override
     {
         ++calls;
         *m_log << QStringLiteral("poweroff");
-        if (!result && error)
-            *error = failure;
-        return result;
+        m_failed = std::move(failed);
+    }
+    //! logind refuses the latest request.
+    void refuse(const QString& reason)
+    {
+        QVERIFY(m_failed);
+        std::exchange(m_failed, {})(reason);
     }
     int calls = 0;
-    bool result = true;
-    QString failure = QStringLiteral("logind is not reachable");
 
 private:
     QStringList* m_log;
+    std::function<void(const QString& reason)> m_failed;
 };
 
 // Hands out PDF printers writing into files the test chooses.
