@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
     # build
     build-essential cmake pkg-config
-    qt6-base-dev qt6-base-dev-tools libsqlite3-dev libcanberra-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools libsqlite3-dev libcanberra-dev libgl-dev libical-dev
     # run (python3 makes the demo list)
-    libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins fonts-dejavu-core fonts-liberation locales xdg-utils
+    libical3 libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins fonts-dejavu-core fonts-liberation locales xdg-utils
     python3
 )
 if [ "${1:-}" != "--run" ]; then
@@ -17,6 +17,8 @@ if [ "${1:-}" != "--run" ]; then
         xvfb xauth xdotool x11-utils dbus python3-dbusmock libglib2.0-bin pulseaudio-utils poppler-utils desktop-file-utils
         hyperfine remind time sqlite3 clang-format
         cups-daemon cups-client
+        # an independent reader of the calendar export
+        python3-icalendar python3-recurring-ical-events
     )
     # The sound test's private server. A desktop's PipeWire cannot sit beside it: there that one test is
     # skipped rather than the desktop's audio removed.

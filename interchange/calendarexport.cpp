@@ -1,0 +1,125 @@
+#include "calendarexport.h"
+
+#include "occasiondate.h"
+
+#include <QCryptographicHash>
+#include <QSet>
+#include <cmath>
+#include <libical/ical.h>
+#include <limits>
+#include <memory>
+
+namespace {
+
+// Occasions without a year start in a leap year, so that 29 February is a day of the first one.
+constexpr int kYearlessStart = 2000;
+
+struct ComponentDeleter
+{
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
+
+// How an occasion on 29 February repeats in the years that lack one.
+const char* yearlyRule(const OccasionDate& date, Feb29Rule rule)
+{
+    if (date.month != 2 || date.day != 29)
+        return "FREQ=YEARLY";
+    switch (rule) {
+    case Feb29Rule::ObservedOnFeb28:
+        break;
+    }
+    return "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1"; // the last day of February
+}
+
+// "Zuduza in" read as a whole number of days, as the reminder reads it: a fraction rounds to the
+// nearest, a half to the even one.
+int reminderDays(const QString& text)
+{
+    bool ok = false;
+    const double days = std::nearbyint(text.trimmed().toDouble(&ok));
+    if (!ok || !std::isfinite(days) || days < 1 || days > std::numeric_limits<qint16>::max())
+        return 0;
+    return int(days);
+}
+
+QByteArray uidOf(const OccasionRecord& row, const OccasionDate& date)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& part :
+        { row.name.trimmed(), row.occasion.trimmed(), QString::number(date.month), QString::number(date.day) }) {
+        const QByteArray utf8 = part.toUtf8();
+        hash.addData(QByteArray::number(utf8.size()) + ':' + utf8);
+    }
+    return hash.result().toHex().left(32) + "@zuduza";
+}
+
+icaltimetype dateOf(int year, int month, int day)
+{
+    icaltimetype time = icaltime_null_date();
+    time.year = year;
+    time.month = month;
+    time.day = day;
+    return time;
+}
+
+void addAlarm(icalcomponent* event, int days, const QByteArray& summary)
+{
+    icaltriggertype trigger {};
+    trigger.time = icaltime_null_time();
+    trigger.duration = icaldurationtype_null_duration();
+    trigger.duration.is_neg = 1;
+    trigger.duration.days = static_cast<unsigned int>(days);
+    icalcomponent* alarm = icalcomponent_new_valarm();
+    icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+    icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+    icalcomponent_add_property(alarm, icalproperty_new_description(summary.constData()));
+    icalcomponent_add_component(event, alarm);
+}
+
+} // namespace
+
+CalendarExport calendarText(const QList<OccasionRecord>& rows, Feb29Rule rule, const QDateTime& stamp)
+{
+    CalendarExport result;
+    const Component calendar(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Zuduza//Brightdate//EN"));
+    const icaltimetype stampTime
+        = icaltime_from_timet_with_zone(time_t(stamp.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
+    QSet<QByteArray> uids;
+    for (const OccasionRecord& row : rows) {
+        const auto date = readOccasionDate(row);
+        if (!date) {
+            ++result.skipped;
+            continue;
+        }
+        // Rows that share Name, Occasion, Month and Day (a year typed twice) still need UIDs of their own.
+        QByteArray uid = uidOf(row, *date);
+        for (int n = 2; uids.contains(uid); ++n)
+            uid = uidOf(row, *date) + '-' + QByteArray::number(n);
+        uids.insert(uid);
+
+        const QByteArray summary = (row.name + QLatin1String("'s ") + row.occasion).toUtf8();
+        const icaltimetype start = dateOf(date->year.value_or(kYearlessStart), date->month, date->day);
+        icalcomponent* event = icalcomponent_new_vevent();
+        icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
+        icalcomponent_add_property(event, icalproperty_new_dtstamp(stampTime));
+        icalcomponent_add_property(event, icalproperty_new_dtstart(start));
+        icalcomponent_add_property(
+            event, icalproperty_new_dtend(icaltime_add(start, icaldurationtype_from_int(86400))));
+        icalcomponent_add_property(
+            event, icalproperty_new_rrule(icalrecurrencetype_from_string(yearlyRule(*date, rule))));
+        icalcomponent_add_property(event, icalproperty_new_summary(summary.constData()));
+        // A birthday does not make a person busy.
+        icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+        if (const int days = reminderDays(row.zuduzaIn); days > 0)
+            addAlarm(event, days, summary);
+        icalcomponent_add_component(calendar.get(), event);
+        ++result.events;
+    }
+    char* text = icalcomponent_as_ical_string_r(calendar.get());
+    result.text = QByteArray(text);
+    icalmemory_free_buffer(text);
+    return result;
+}

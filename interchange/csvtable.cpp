@@ -1,0 +1,164 @@
+#include "csvtable.h"
+
+#include <QStringDecoder>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+QByteArray csvField(const QString& text)
+{
+    QByteArray field = text.toUtf8();
+    const bool quoted = field.contains(',') || field.contains('"') || field.contains('\r') || field.contains('\n')
+        || field.startsWith(' ') || field.endsWith(' ') || field.startsWith('\t') || field.endsWith('\t');
+    if (!quoted)
+        return field;
+    return '"' + field.replace('"', "\"\"") + '"';
+}
+
+QByteArray csvRecord(const QList<QString>& texts)
+{
+    QByteArray record;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            record += ',';
+        record += csvField(texts[i]);
+    }
+    return record + "\r\n";
+}
+
+struct Record
+{
+    QList<QByteArray> fields;
+    bool bad = false; //!< a quote where none may stand, or one that never closes
+};
+
+// Splits CSV text into records one at a time.
+class RecordReader
+{
+public:
+    explicit RecordReader(QByteArrayView text)
+        : m_text(text)
+    {
+    }
+
+    bool atEnd() const { return m_at >= m_text.size(); }
+
+    Record next()
+    {
+        Record record;
+        QByteArray field;
+        while (true) {
+            const bool quoted = !atEnd() && m_text[m_at] == '"';
+            if (quoted && !readQuoted(field))
+                record.bad = true;
+            while (!atEnd() && m_text[m_at] != ',' && m_text[m_at] != '\n' && m_text[m_at] != '\r') {
+                const char c = m_text[m_at++];
+                // Text after a closing quote, or a quote inside an unquoted field.
+                if (quoted || c == '"')
+                    record.bad = true;
+                field += c;
+            }
+            record.fields.append(field);
+            field.clear();
+            if (atEnd())
+                return record;
+            const char separator = m_text[m_at++];
+            if (separator == ',')
+                continue;
+            if (separator == '\r' && !atEnd() && m_text[m_at] == '\n')
+                ++m_at;
+            return record;
+        }
+    }
+
+private:
+    // Reads "...", with "" standing for one quote; false when the text ends inside it.
+    bool readQuoted(QByteArray& field)
+    {
+        ++m_at;
+        while (!atEnd()) {
+            const char c = m_text[m_at++];
+            if (c != '"') {
+                field += c;
+                continue;
+            }
+            if (atEnd() || m_text[m_at] != '"')
+                return true;
+            field += '"';
+            ++m_at;
+        }
+        return false;
+    }
+
+    QByteArrayView m_text;
+    qsizetype m_at = 0;
+};
+
+std::optional<QString> utf8Text(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+bool isHeader(const Record& record)
+{
+    if (record.bad || record.fields.size() != qsizetype(kOccasionColumns.size()))
+        return false;
+    for (qsizetype i = 0; i < record.fields.size(); ++i) {
+        const QString name = QString::fromUtf8(record.fields[i]).trimmed();
+        if (name.compare(columnName(kOccasionColumns[size_t(i)]), Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray csvText(const QList<OccasionRecord>& rows)
+{
+    QList<QString> names;
+    for (const OccasionColumn column : kOccasionColumns)
+        names.append(columnName(column));
+    QByteArray text = csvRecord(names);
+    for (const OccasionRecord& row : rows) {
+        QList<QString> texts;
+        for (const OccasionColumn column : kOccasionColumns)
+            texts.append(row.text(column));
+        text += csvRecord(texts);
+    }
+    return text;
+}
+
+CsvImport readCsv(QByteArrayView file)
+{
+    CsvImport result;
+    if (file.startsWith("\xEF\xBB\xBF"))
+        file = file.sliced(3);
+    RecordReader reader(file);
+    if (reader.atEnd() || !isHeader(reader.next()))
+        return result;
+    result.hasHeader = true;
+    while (!reader.atEnd()) {
+        const Record record = reader.next();
+        if (!record.bad && std::all_of(record.fields.begin(), record.fields.end(), [](const QByteArray& field) {
+                return field.isEmpty();
+            }))
+            continue;
+        OccasionRecord row;
+        bool bad = record.bad || record.fields.size() != qsizetype(kOccasionColumns.size());
+        for (qsizetype i = 0; i < record.fields.size() && !bad; ++i) {
+            const auto text = utf8Text(record.fields[i]);
+            bad = !text;
+            row.text(kOccasionColumns[size_t(i)]) = text.value_or(QString());
+        }
+        if (bad)
+            ++result.badRows;
+        else
+            result.rows.append(row);
+    }
+    return result;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "occasionrecord.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+// The list as a spreadsheet file: CSV after RFC 4180 in UTF-8, the six column names as the header
+// row, records ended by CRLF. A field is quoted when it holds a comma, a quote, a line break or
+// blanks at either end.
+QByteArray csvText(const QList<OccasionRecord>& rows);
+
+struct CsvImport
+{
+    bool hasHeader = false; //!< the first record names the six columns in order; without it nothing is read
+    QList<OccasionRecord> rows; //!< the texts as they stand, usable dates or not
+    int badRows = 0; //!< records without six fields, with a stray or unclosed quote, or not in UTF-8
+};
+
+// Reads a CSV file with the header csvText writes (names in any letter case, blanks around them
+// ignored, a UTF-8 byte order mark allowed). Line ends may be CRLF, LF or CR. Records whose fields
+// are all empty, as spreadsheets leave below a table, are passed over.
+CsvImport readCsv(QByteArrayView file);

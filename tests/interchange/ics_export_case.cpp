@@ -1,0 +1,97 @@
+// Writes the calendar export of a fixed list and prints, as JSON, what the day count says about each
+// of its occasions on a table of days, for check_ics_export.py to compare with its own expansion.
+//   ics_export_case FOLDER
+#include "calendarexport.h"
+#include "occasionfixture.h"
+#include "savefile.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const QList<OccasionRecord> kRows = {
+    occasion("Ann", "Birthday", "Mar", "14", "1970", "10"),
+    occasion("Leap", "Birthday", "Feb", "29", "1980", "0"),
+    occasion("Eve", "Birthday", "Feb", "28", "1975", "2.5"),
+    occasion("March", "Wedding Anniversary", "Mar ", " 1", "1985", "30"),
+    occasion("New Year", "Birthday", "Jan", "1", "2000", "1"),
+    occasion("Old Year", "Birthday", "Dec", "31", "1990", ""),
+    occasion("Cleo", "Birthday", "Feb", "29", "", "3"),
+    occasion("Dan", "Birthday", "Jul", "04", "", "0"),
+    occasion("Smith, \"Zoë\"; Jr. \\ a name long enough that the line must be folded ✓",
+        "Wedding\nAnniversary",
+        "Jun",
+        "20",
+        "1998",
+        "7"),
+    occasion(QString(40, QChar(0x00f6)) + QString(20, QChar(0x2713)), "Birthday", "May", "5", "1950", "1"),
+    occasion("Not a date", "Birthday", "Apr", "31", "1970", "1"),
+    occasion("Not a leap year", "Birthday", "Feb", "29", "1981", "1"),
+};
+
+const QList<QDate> kToday = { QDate(2023, 2, 28), QDate(2023, 3, 1), QDate(2024, 2, 28), QDate(2024, 2, 29),
+    QDate(2024, 3, 1), QDate(2025, 2, 28), QDate(2025, 3, 1), QDate(2027, 3, 1), QDate(2025, 1, 1), QDate(2025, 3, 14),
+    QDate(2025, 3, 15), QDate(2025, 12, 31) };
+
+const QList<std::pair<const char*, Feb29Rule>> kRules = { { "feb28", Feb29Rule::ObservedOnFeb28 } };
+
+QString summaryOf(const OccasionRecord& row)
+{
+    return row.name + QLatin1String("'s ") + row.occasion;
+}
+
+bool write(const QString& path, const QByteArray& text)
+{
+    QString error;
+    if (saveFile(path, text, &error))
+        return true;
+    std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+        return 2;
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    QJsonObject rules;
+    for (const auto& [name, rule] : kRules) {
+        // The second export runs later and over the rows in another order: its UIDs must not change.
+        QList<OccasionRecord> reversed = kRows;
+        std::reverse(reversed.begin(), reversed.end());
+        const CalendarExport first = calendarText(kRows, rule, QDateTime(QDate(2025, 1, 1), QTime(8, 0), Qt::UTC));
+        const CalendarExport second = calendarText(reversed, rule, QDateTime(QDate(2026, 6, 1), QTime(9, 30), Qt::UTC));
+        const QString firstPath = folder.filePath(QLatin1String(name) + QLatin1String("-first.ics"));
+        const QString secondPath = folder.filePath(QLatin1String(name) + QLatin1String("-second.ics"));
+        if (!write(firstPath, first.text) || !write(secondPath, second.text))
+            return 1;
+
+        QJsonArray expected;
+        QJsonObject alarms;
+        for (const OccasionRecord& row : kRows) {
+            // Without a year the day count is that of any leap year of birth.
+            const QString year = row.year.isEmpty() ? QStringLiteral("2000") : row.year;
+            if (!ComputeNextOccurrence(row.month, row.day, year, kToday.front()))
+                continue;
+            alarms[summaryOf(row)] = row.zuduzaIn == "2.5" ? 2 : row.zuduzaIn.toInt();
+            for (const QDate& today : kToday) {
+                const auto next = ComputeNextOccurrence(row.month, row.day, year, today);
+                if (!next)
+                    return 1;
+                expected.append(QJsonObject { { "today", today.toString(Qt::ISODate) }, { "summary", summaryOf(row) },
+                    { "days", next->daysUntil } });
+            }
+        }
+        rules[QLatin1String(name)] = QJsonObject { { "first", firstPath }, { "second", secondPath },
+            { "events", first.events }, { "skipped", first.skipped }, { "alarms", alarms }, { "expected", expected } };
+    }
+    std::fputs(QJsonDocument(rules).toJson().constData(), stdout);
+    return 0;
+}

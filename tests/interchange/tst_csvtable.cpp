@@ -1,0 +1,107 @@
+#include "csvtable.h"
+#include "occasionfixture.h"
+#include "savefile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCsvTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTripOfHostileTexts();
+    void reads_data();
+    void reads();
+    void savesWholeFilesOnly();
+};
+
+void TestCsvTable::roundTripOfHostileTexts()
+{
+    const QList<OccasionRecord> rows = {
+        occasion("Ann", "Birthday", "Mar", "14", "1970", "10"),
+        occasion("Smith, \"Ben\"", "Wedding, Anniversary", "Jun", "2", "", "7"),
+        occasion("line\r\nbreaks\nand\rreturns", "\"", "\"\"", ",", ",\"", "\"x\"y"),
+        occasion(" ", "", " leading", "trailing ", "\ttab", ""),
+        occasion("Zoë 🎂 ß", "=1+2", "-3", "@here", QString(QChar(0)) + "nul", QString(5000, 'x')),
+        occasion("", "", "", "", "", "0"),
+    };
+    const QByteArray text = csvText(rows);
+    QVERIFY(text.startsWith("Name,Occasion,Month,Day,Year,Zuduza in\r\nAnn,Birthday,Mar,14,1970,10\r\n"));
+    QVERIFY(text.contains("\"Smith, \"\"Ben\"\"\",\"Wedding, Anniversary\",Jun,2,,7\r\n"));
+    QVERIFY(text.contains("\" \",,\" leading\",\"trailing \",\"\ttab\",\r\n"));
+
+    const CsvImport read = readCsv(text);
+    QVERIFY(read.hasHeader);
+    QCOMPARE(read.badRows, 0);
+    QCOMPARE(read.rows, rows);
+}
+
+void TestCsvTable::reads_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("hasHeader");
+    QTest::addColumn<QStringList>("names"); // the Name of each row read
+    QTest::addColumn<int>("badRows");
+
+    const QByteArray header = "Name,Occasion,Month,Day,Year,Zuduza in\r\n";
+    QTest::newRow("no header") << QByteArray("Ann,Birthday,Mar,14,1970,10\r\n") << false << QStringList {} << 0;
+    QTest::newRow("header with a column missing")
+        << QByteArray("Name,Occasion,Month,Day,Year\r\nAnn,B,Mar,14,1970\r\n") << false << QStringList {} << 0;
+    QTest::newRow("empty file") << QByteArray() << false << QStringList {} << 0;
+    QTest::newRow("header in other case, byte order mark, LF ends") << QByteArray(
+        "\xEF\xBB\xBF name,OCCASION,month,day,year,ZUDUZA IN\nAnn,Birthday,Mar,14,1970,10\nBen,B,Jun,2,,0")
+                                                                    << true << QStringList { "Ann", "Ben" } << 0;
+    QTest::newRow("rows with too few or too many fields")
+        << header + "Ann,Birthday,Mar,14,1970\r\nBen,B,Jun,2,,0,extra\r\nCleo,B,Dec,31,2001,0\r\n"
+        << true << QStringList { "Cleo" } << 2;
+    QTest::newRow("stray quotes") << header
+            + "A\"nn,B,Mar,14,1970,10\r\n\"Ben\"x,B,Jun,2,,0\r\nCleo,B,Dec,31,2001,0\r\n"
+                                  << true << QStringList { "Cleo" } << 2;
+    QTest::newRow("a quote that never closes")
+        << header + "Ann,B,Mar,14,1970,10\r\n\"Ben,B,Jun,2,,0\r\nCleo,B,Dec,31,2001,0\r\n"
+        << true << QStringList { "Ann" } << 1;
+    QTest::newRow("not UTF-8") << header + "J\xf6rg,B,Mar,14,1970,10\r\nAnn,B,Mar,14,1970,10\r\n"
+                               << true << QStringList { "Ann" } << 1;
+    QTest::newRow("empty records below the table are passed over")
+        << header + "Ann,B,Mar,14,1970,10\r\n,,,,,\r\n\r\n,,,,,\r\n"
+        << true << QStringList { "Ann" } << 0;
+}
+
+void TestCsvTable::reads()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, hasHeader);
+    QFETCH(QStringList, names);
+    QFETCH(int, badRows);
+
+    const CsvImport read = readCsv(file);
+    QCOMPARE(read.hasHeader, hasHeader);
+    QStringList readNames;
+    for (const OccasionRecord& row : read.rows)
+        readNames.append(row.name);
+    QCOMPARE(readNames, names);
+    QCOMPARE(read.badRows, badRows);
+}
+
+void TestCsvTable::savesWholeFilesOnly()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.csv");
+    QString error;
+    QVERIFY(saveFile(path, "first", &error));
+    QVERIFY(saveFile(path, "second", &error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("second"));
+
+    // A folder in the way: the reason comes back and nothing is left beside it.
+    QVERIFY(QDir(dir.path()).mkdir("taken"));
+    QVERIFY(!saveFile(dir.filePath("taken"), "third", &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "list.csv" });
+}
+
+QTEST_GUILESS_MAIN(TestCsvTable)
+#include "tst_csvtable.moc"
