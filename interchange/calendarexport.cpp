@@ -26,6 +26,8 @@ const char* yearlyRule(const OccasionDate& date, Feb29Rule rule)
     if (date.month != 2 || date.day != 29)
         return "FREQ=YEARLY";
     switch (rule) {
+    case Feb29Rule::ObservedOnMar1:
+        return "FREQ=YEARLY;BYYEARDAY=60"; // 29 February in a leap year, 1 March in the others
     case Feb29Rule::ObservedOnFeb28:
         break;
     }

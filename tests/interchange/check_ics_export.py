@@ -62,7 +62,7 @@ def check_rule(name, case):
         days = min(o["DTSTART"].dt for o in found) - today if found else None
         if days is None or days.days != row["days"]:
             failures.append(f'{name}: {row["summary"]!r} on {today}: '
-                            f'{days.days if days else "none"} days, day count {row["days"]}')
+                            f'{"no occurrence" if days is None else days.days} days, day count {row["days"]}')
     return failures
 
 

@@ -38,7 +38,8 @@ const QList<QDate> kToday = { QDate(2023, 2, 28), QDate(2023, 3, 1), QDate(2024,
     QDate(2024, 3, 1), QDate(2025, 2, 28), QDate(2025, 3, 1), QDate(2027, 3, 1), QDate(2025, 1, 1), QDate(2025, 3, 14),
     QDate(2025, 3, 15), QDate(2025, 12, 31) };
 
-const QList<std::pair<const char*, Feb29Rule>> kRules = { { "feb28", Feb29Rule::ObservedOnFeb28 } };
+const QList<std::pair<const char*, Feb29Rule>> kRules
+    = { { "feb28", Feb29Rule::ObservedOnFeb28 }, { "mar1", Feb29Rule::ObservedOnMar1 } };
 
 QString summaryOf(const OccasionRecord& row)
 {
@@ -78,11 +79,11 @@ int main(int argc, char** argv)
         for (const OccasionRecord& row : kRows) {
             // Without a year the day count is that of any leap year of birth.
             const QString year = row.year.isEmpty() ? QStringLiteral("2000") : row.year;
-            if (!ComputeNextOccurrence(row.month, row.day, year, kToday.front()))
+            if (!ComputeNextOccurrence(row.month, row.day, year, kToday.front(), nullptr, rule))
                 continue;
             alarms[summaryOf(row)] = row.zuduzaIn == "2.5" ? 2 : row.zuduzaIn.toInt();
             for (const QDate& today : kToday) {
-                const auto next = ComputeNextOccurrence(row.month, row.day, year, today);
+                const auto next = ComputeNextOccurrence(row.month, row.day, year, today, nullptr, rule);
                 if (!next)
                     return 1;
                 expected.append(QJsonObject { { "today", today.toString(Qt::ISODate) }, { "summary", summaryOf(row) },
