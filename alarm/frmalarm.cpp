@@ -1,5 +1,6 @@
 #include "frmalarm.h"
 
+#include "alarmicons.h"
 #include "timetext.h"
 #include "twips.h"
 
@@ -9,7 +10,6 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -22,52 +22,6 @@ const QString kWaveFilter = QStringLiteral("Wav Files (*.wav)|*.wav;");
 const QString kAlarmCaption = QStringLiteral("Alarm Clock");
 constexpr int kShutdownField = 4;
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const Twips& geometry)
-{
-    auto* label = makeControl<QLabel>(parent, name, geometry);
-    label->setText(text);
-    return label;
-}
-
-QLineEdit* makeField(QWidget* parent, const char* name, const QString& text, const Twips& geometry)
-{
-    auto* field = makeControl<QLineEdit>(parent, name, geometry);
-    field->setText(text);
-    return field;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const Twips& geometry)
-{
-    auto* button = makeControl<QPushButton>(parent, name, geometry);
-    button->setText(text);
-    return button;
-}
-
-// A clock face in the plain colours of a 16-colour icon, at both of the sizes a title bar and a taskbar use.
-QIcon alarmIcon()
-{
-    QIcon icon;
-    for (const int size : { 16, 32 }) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const qreal unit = size / 32.0;
-        painter.setPen(QPen(Qt::darkBlue, 2 * unit));
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(QRectF(2 * unit, 2 * unit, 28 * unit, 28 * unit));
-        const QPointF centre(16 * unit, 16 * unit);
-        painter.setPen(QPen(Qt::black, 2.5 * unit, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(centre, QPointF(16 * unit, 7 * unit));
-        painter.drawLine(centre, QPointF(23 * unit, 16 * unit));
-        painter.setPen(QPen(Qt::red, 1.5 * unit, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(centre, QPointF(10 * unit, 22 * unit));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
 } // namespace
 
 frmAlarm::frmAlarm(Services& services, QWidget* parent)
@@ -77,7 +31,7 @@ frmAlarm::frmAlarm(Services& services, QWidget* parent)
     , m_services(services)
 {
     setWindowTitle(QStringLiteral("Chimewatch"));
-    setWindowIcon(alarmIcon());
+    setWindowIcon(AlarmIcons::windowIcon());
     resize(twipsToPixels(4680), twipsToPixels(4665));
     buildControls();
     wireEvents();
@@ -88,64 +42,64 @@ frmAlarm::frmAlarm(Services& services, QWidget* parent)
 void frmAlarm::buildControls()
 {
     setFont(designFont(8, QFont::Normal));
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Time Now"), { 480, 240, 855, 255 });
-    lblTime = makeLabel(this, "lblTime", kBlank, { 1560, 120, 2535, 495 });
+
+    // In creation order. Label15 beside Check1 is the check box's visible text: at its width only the box shows.
+    static constexpr LayoutRow<frmAlarm> kLayout[] = {
+        { "Label2", ControlKind::Label, { 480, 240, 855, 255 }, "Time Now", storeIn<&frmAlarm::Label2> },
+        { "lblTime", ControlKind::Label, { 1560, 120, 2535, 495 }, " ", storeIn<&frmAlarm::lblTime> },
+
+        { "Label3", ControlKind::Label, { 120, 720, 615, 255 }, "Alarm 1" },
+        { "Label1", ControlKind::Label, { 1080, 720, 1215, 255 }, "Enter a Message" },
+        { "Label4", ControlKind::Label, { 2520, 720, 1215, 255 }, "Run a Program" },
+        { "txtAlarm1", ControlKind::Field, { 120, 960, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm1> },
+        { "txtMsg", ControlKind::Field, { 1080, 960, 1335, 285 }, " ", storeIn<&frmAlarm::txtMsg> },
+        { "txtRun1", ControlKind::Field, { 2520, 960, 1695, 285 }, " ", storeIn<&frmAlarm::txtRun1> },
+        { "cmdRun", ControlKind::Button, { 4200, 960, 375, 285 }, ":::", storeIn<&frmAlarm::cmdRun> },
+
+        { "Label5", ControlKind::Label, { 120, 1320, 615, 255 }, "Alarm 2" },
+        { "Label6", ControlKind::Label, { 1080, 1320, 1215, 255 }, "Enter a Message" },
+        { "Label7", ControlKind::Label, { 2520, 1320, 1215, 255 }, "Run a Program" },
+        { "txtAlarm2", ControlKind::Field, { 120, 1560, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm2> },
+        { "txtMsg2", ControlKind::Field, { 1080, 1560, 1335, 285 }, " ", storeIn<&frmAlarm::txtMsg2> },
+        { "txtRun2", ControlKind::Field, { 2520, 1560, 1695, 285 }, " ", storeIn<&frmAlarm::txtRun2> },
+        { "Command1", ControlKind::Button, { 4200, 1560, 375, 285 }, ":::", storeIn<&frmAlarm::Command1> },
+
+        { "Label8", ControlKind::Label, { 120, 1920, 615, 255 }, "Alarm 3" },
+        { "Label9", ControlKind::Label, { 1080, 1920, 1215, 255 }, "Enter a Message" },
+        { "Label10", ControlKind::Label, { 2520, 1920, 1215, 255 }, "Run a Program" },
+        { "txtAlarm3", ControlKind::Field, { 120, 2160, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm3> },
+        { "txtMsg3", ControlKind::Field, { 1080, 2160, 1335, 285 }, " ", storeIn<&frmAlarm::txtMsg3> },
+        { "txtRun3", ControlKind::Field, { 2520, 2160, 1695, 285 }, " ", storeIn<&frmAlarm::txtRun3> },
+        { "Command2", ControlKind::Button, { 4200, 2160, 375, 285 }, ":::", storeIn<&frmAlarm::Command2> },
+
+        { "Label11", ControlKind::Label, { 120, 2520, 615, 255 }, "Alarm 4" },
+        { "Label12", ControlKind::Label, { 1080, 2520, 1215, 255 }, "Enter a Message" },
+        { "Label13", ControlKind::Label, { 2520, 2520, 1215, 255 }, "Run a Program" },
+        { "txtAlarm4", ControlKind::Field, { 120, 2760, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm4> },
+        { "txtMsg4", ControlKind::Field, { 1080, 2760, 1335, 285 }, " ", storeIn<&frmAlarm::txtMsg4> },
+        { "txtRun4", ControlKind::Field, { 2520, 2760, 1695, 285 }, " ", storeIn<&frmAlarm::txtRun4> },
+        { "Command3", ControlKind::Button, { 4200, 2760, 375, 285 }, ":::", storeIn<&frmAlarm::Command3> },
+
+        { "Label14", ControlKind::Label, { 120, 3240, 1815, 255 }, "Shut Down Windows at" },
+        { "txtAlarm5", ControlKind::Field, { 2040, 3240, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm5> },
+        { "Check1", ControlKind::CheckBox, { 3120, 3240, 135, 315 }, "Check1", storeIn<&frmAlarm::Check1> },
+        { "Label15", ControlKind::Label, { 3360, 3240, 1215, 375 }, "Prompt before Shut Down",
+            storeIn<&frmAlarm::Label15> },
+
+        { "Label16", ControlKind::Label, { 120, 3720, 975, 255 }, "Wave Sound" },
+        { "Text1", ControlKind::Field, { 1320, 3720, 2775, 285 }, nullptr, storeIn<&frmAlarm::Text1> },
+        { "Command4", ControlKind::Button, { 4080, 3720, 375, 285 }, ":::", storeIn<&frmAlarm::Command4> },
+
+        { "cmdAlarm", ControlKind::Button, { 120, 4200, 1695, 375 }, "Send to Tray", storeIn<&frmAlarm::cmdAlarm> },
+        { "cmdClose", ControlKind::Button, { 2880, 4200, 1695, 375 }, "Close ", storeIn<&frmAlarm::cmdClose> },
+    };
+    makeControls(*this, this, kLayout);
+
     lblTime->setFont(designFont(18, QFont::Bold));
     lblTime->setForegroundRole(QPalette::WindowText);
-
-    const QString message = QStringLiteral("Enter a Message");
-    const QString program = QStringLiteral("Run a Program");
-    const QString picker = QStringLiteral(":::");
-
-    makeLabel(this, "Label3", QStringLiteral("Alarm 1"), { 120, 720, 615, 255 });
-    makeLabel(this, "Label1", message, { 1080, 720, 1215, 255 });
-    makeLabel(this, "Label4", program, { 2520, 720, 1215, 255 });
-    txtAlarm1 = makeField(this, "txtAlarm1", kBlank, { 120, 960, 855, 285 });
-    txtMsg = makeField(this, "txtMsg", kBlank, { 1080, 960, 1335, 285 });
-    txtRun1 = makeField(this, "txtRun1", kBlank, { 2520, 960, 1695, 285 });
-    cmdRun = makeButton(this, "cmdRun", picker, { 4200, 960, 375, 285 });
-
-    makeLabel(this, "Label5", QStringLiteral("Alarm 2"), { 120, 1320, 615, 255 });
-    makeLabel(this, "Label6", message, { 1080, 1320, 1215, 255 });
-    makeLabel(this, "Label7", program, { 2520, 1320, 1215, 255 });
-    txtAlarm2 = makeField(this, "txtAlarm2", kBlank, { 120, 1560, 855, 285 });
-    txtMsg2 = makeField(this, "txtMsg2", kBlank, { 1080, 1560, 1335, 285 });
-    txtRun2 = makeField(this, "txtRun2", kBlank, { 2520, 1560, 1695, 285 });
-    Command1 = makeButton(this, "Command1", picker, { 4200, 1560, 375, 285 });
-
-    makeLabel(this, "Label8", QStringLiteral("Alarm 3"), { 120, 1920, 615, 255 });
-    makeLabel(this, "Label9", message, { 1080, 1920, 1215, 255 });
-    makeLabel(this, "Label10", program, { 2520, 1920, 1215, 255 });
-    txtAlarm3 = makeField(this, "txtAlarm3", kBlank, { 120, 2160, 855, 285 });
-    txtMsg3 = makeField(this, "txtMsg3", kBlank, { 1080, 2160, 1335, 285 });
-    txtRun3 = makeField(this, "txtRun3", kBlank, { 2520, 2160, 1695, 285 });
-    Command2 = makeButton(this, "Command2", picker, { 4200, 2160, 375, 285 });
-
-    makeLabel(this, "Label11", QStringLiteral("Alarm 4"), { 120, 2520, 615, 255 });
-    makeLabel(this, "Label12", message, { 1080, 2520, 1215, 255 });
-    makeLabel(this, "Label13", program, { 2520, 2520, 1215, 255 });
-    txtAlarm4 = makeField(this, "txtAlarm4", kBlank, { 120, 2760, 855, 285 });
-    txtMsg4 = makeField(this, "txtMsg4", kBlank, { 1080, 2760, 1335, 285 });
-    txtRun4 = makeField(this, "txtRun4", kBlank, { 2520, 2760, 1695, 285 });
-    Command3 = makeButton(this, "Command3", picker, { 4200, 2760, 375, 285 });
-
-    makeLabel(this, "Label14", QStringLiteral("Shut Down Windows at"), { 120, 3240, 1815, 255 });
-    txtAlarm5 = makeField(this, "txtAlarm5", kBlank, { 2040, 3240, 855, 285 });
-    // At this width only the box shows; Label15 beside it is its visible text.
-    Check1 = makeControl<QCheckBox>(this, "Check1", { 3120, 3240, 135, 315 });
-    Check1->setText(QStringLiteral("Check1"));
-    const QString promptText = QStringLiteral("Prompt before Shut Down");
-    Check1->setAccessibleName(promptText);
-    auto* Label15 = makeLabel(this, "Label15", promptText, { 3360, 3240, 1215, 375 });
+    Check1->setAccessibleName(Label15->text());
     Label15->setWordWrap(true);
     Label15->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    makeLabel(this, "Label16", QStringLiteral("Wave Sound"), { 120, 3720, 975, 255 });
-    Text1 = makeField(this, "Text1", QString(), { 1320, 3720, 2775, 285 });
-    Command4 = makeButton(this, "Command4", picker, { 4080, 3720, 375, 285 });
-
-    cmdAlarm = makeButton(this, "cmdAlarm", QStringLiteral("Send to Tray"), { 120, 4200, 1695, 375 });
-    cmdClose = makeButton(this, "cmdClose", QStringLiteral("Close "), { 2880, 4200, 1695, 375 });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -156,11 +110,9 @@ void frmAlarm::buildControls()
     m_shutdown = ShutdownSlot { txtAlarm5, Check1 };
 
     // The picker buttons come first, then the fields row by row, then the buttons and the shutdown row.
-    const QList<QWidget*> focusOrder { cmdRun, Command1, Command2, Command3, txtAlarm1, txtMsg, txtRun1, txtAlarm2,
-        txtMsg2, txtRun2, txtAlarm3, txtMsg3, txtRun3, txtAlarm4, txtMsg4, txtRun4, cmdAlarm, cmdClose, txtAlarm5,
-        Check1, Text1, Command4 };
-    for (qsizetype i = 0; i + 1 < focusOrder.size(); ++i)
-        setTabOrder(focusOrder.at(i), focusOrder.at(i + 1));
+    setTabChain(
+        { cmdRun, Command1, Command2, Command3, txtAlarm1, txtMsg, txtRun1, txtAlarm2, txtMsg2, txtRun2, txtAlarm3,
+            txtMsg3, txtRun3, txtAlarm4, txtMsg4, txtRun4, cmdAlarm, cmdClose, txtAlarm5, Check1, Text1, Command4 });
 }
 
 void frmAlarm::wireEvents()
@@ -317,7 +269,7 @@ void frmAlarm::closeEvent(QCloseEvent* event)
 void frmAlarm::applyCaptionRule()
 {
     if (!isVisible())
-        return; // the design caption stays until the first display
+        return; // until first shown, the window keeps the program's name as its caption
     setWindowTitle(isMinimized() ? TimeText::clockText(m_services.clock.now().time()) : kAlarmCaption);
 }
 

@@ -109,6 +109,7 @@ private:
     QPushButton* Command3 = nullptr;
     QLineEdit* txtAlarm5 = nullptr;
     QCheckBox* Check1 = nullptr;
+    QLabel* Label15 = nullptr;
     QLineEdit* Text1 = nullptr;
     QPushButton* Command4 = nullptr;
     QPushButton* cmdAlarm = nullptr;

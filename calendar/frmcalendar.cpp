@@ -81,8 +81,8 @@ frmCalendar::frmCalendar(Services& services, AlarmWindowFactory makeAlarmWindow,
     bindRecordSource();
     wireEvents();
 
-    // Load: the path takes effect when the record source opens; the window is centred at its
-    // designed size, and from then on the resizer keeps the controls in proportion.
+    // Load: the path takes effect when the record source opens; the window is centred at the size of
+    // its twips layout, and from then on the resizer keeps the controls in proportion.
     m_data1.setDatabaseName(OccasionPaths::currentDirectoryPath());
     const QSize client = twipsToRect(kClientArea).size();
     m_client->resize(client);
@@ -118,57 +118,39 @@ void frmCalendar::buildControls()
     Frame1 = makeControl<QGroupBox>(m_client, "Frame1", Twips { 120, 3120, 6735, 1815 });
     Frame1->setTitle(QStringLiteral("Edit"));
 
-    auto label = [this](const char* name, const QString& caption, const Twips& at) {
-        auto* control = makeControl<QLabel>(Frame1, name, at);
-        control->setText(caption);
-        return control;
+    // In creation order: the spinners overlap the right end of their fields and are raised below.
+    static constexpr LayoutRow<frmCalendar> kFrame1Layout[] = {
+        { "Name", ControlKind::Label, { 480, 240, 495, 255 }, "Name", storeIn<&frmCalendar::Name> },
+        { "Text1", ControlKind::Field, { 1320, 240, 3375, 285 }, " ", storeIn<&frmCalendar::Text1> },
+        { "Label1", ControlKind::Label, { 480, 600, 735, 255 }, "Occasion", storeIn<&frmCalendar::Label1> },
+        { "Text2", ControlKind::Field, { 1320, 600, 3375, 285 }, " ", storeIn<&frmCalendar::Text2> },
+        { "Label2", ControlKind::Label, { 480, 960, 495, 255 }, "Date", storeIn<&frmCalendar::Label2> },
+        { "txtMonth", ControlKind::Field, { 1320, 960, 615, 285 }, "Jan", storeIn<&frmCalendar::txtMonth> },
+        { "VScroll2", ControlKind::ScrollBar, { 1800, 960, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll2> },
+        { "TxtDay", ControlKind::Field, { 2160, 960, 495, 285 }, "1", storeIn<&frmCalendar::TxtDay> },
+        { "VScroll3", ControlKind::ScrollBar, { 2520, 960, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll3> },
+        { "txtYear", ControlKind::Field, { 2880, 960, 735, 285 }, "2000", storeIn<&frmCalendar::txtYear> },
+        { "VScroll4", ControlKind::ScrollBar, { 3360, 960, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll4> },
+        { "Label3", ControlKind::Label, { 480, 1320, 735, 255 }, "Zuduza in", storeIn<&frmCalendar::Label3> },
+        { "Text3", ControlKind::Field, { 1320, 1320, 495, 285 }, " ", storeIn<&frmCalendar::Text3> },
+        { "VScroll1", ControlKind::ScrollBar, { 1800, 1320, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll1> },
+        { "Label4", ControlKind::Label, { 2040, 1320, 495, 255 }, "Days", storeIn<&frmCalendar::Label4> },
+        { "cmdAdd2", ControlKind::Button, { 5160, 240, 1095, 255 }, "Add", storeIn<&frmCalendar::cmdAdd2> },
+        { "cmdDelete", ControlKind::Button, { 5160, 600, 1095, 255 }, "Delete", storeIn<&frmCalendar::cmdDelete> },
+        { "cmdDays", ControlKind::Button, { 5160, 960, 1095, 255 }, "# of Days", storeIn<&frmCalendar::cmdDays> },
+        { "cmdSave", ControlKind::Button, { 5160, 1320, 1095, 255 }, "Refresh", storeIn<&frmCalendar::cmdSave> },
     };
-    auto field = [this](const char* name, const QString& text, const Twips& at) {
-        auto* control = makeControl<QLineEdit>(Frame1, name, at);
-        control->setText(text);
-        return control;
-    };
-    auto spinner = [this](const char* name, const SpinnerRange& range, const Twips& at) {
-        auto* control = makeControl<QScrollBar>(Frame1, name, at);
-        setUpSpinner(control, range);
-        return control;
-    };
-    auto button = [this](const char* name, const QString& caption, const Twips& at) {
-        auto* control = makeControl<QPushButton>(Frame1, name, at);
-        control->setText(caption);
-        control->setAutoDefault(false);
-        return control;
-    };
+    makeControls(*this, Frame1, kFrame1Layout);
 
-    const QString blank = QStringLiteral(" ");
-    Name = label("Name", QStringLiteral("Name"), Twips { 480, 240, 495, 255 });
-    Text1 = field("Text1", blank, Twips { 1320, 240, 3375, 285 });
-    Label1 = label("Label1", QStringLiteral("Occasion"), Twips { 480, 600, 735, 255 });
-    Text2 = field("Text2", blank, Twips { 1320, 600, 3375, 285 });
-    Label2 = label("Label2", QStringLiteral("Date"), Twips { 480, 960, 495, 255 });
-    txtMonth = field("txtMonth", QStringLiteral("Jan"), Twips { 1320, 960, 615, 285 });
-    VScroll2 = spinner("VScroll2", kMonthRange, Twips { 1800, 960, 255, 285 });
-    TxtDay = field("TxtDay", QStringLiteral("1"), Twips { 2160, 960, 495, 285 });
-    VScroll3 = spinner("VScroll3", kDayRange, Twips { 2520, 960, 255, 285 });
-    txtYear = field("txtYear", QStringLiteral("2000"), Twips { 2880, 960, 735, 285 });
-    VScroll4 = spinner("VScroll4", kYearRange, Twips { 3360, 960, 255, 285 });
-    Label3 = label("Label3", QStringLiteral("Zuduza in"), Twips { 480, 1320, 735, 255 });
-    Text3 = field("Text3", blank, Twips { 1320, 1320, 495, 285 });
-    VScroll1 = spinner("VScroll1", kZuduzaInRange, Twips { 1800, 1320, 255, 285 });
-    Label4 = label("Label4", QStringLiteral("Days"), Twips { 2040, 1320, 495, 255 });
-    cmdAdd2 = button("cmdAdd2", QStringLiteral("Add"), Twips { 5160, 240, 1095, 255 });
-    cmdDelete = button("cmdDelete", QStringLiteral("Delete"), Twips { 5160, 600, 1095, 255 });
-    cmdDays = button("cmdDays", QStringLiteral("# of Days"), Twips { 5160, 960, 1095, 255 });
-    cmdSave = button("cmdSave", QStringLiteral("Refresh"), Twips { 5160, 1320, 1095, 255 });
+    // On top of the fields they overlap, so that the whole of each arrow takes clicks.
+    const std::pair<QScrollBar*, SpinnerRange> spinners[] { { VScroll2, kMonthRange }, { VScroll3, kDayRange },
+        { VScroll4, kYearRange }, { VScroll1, kZuduzaInRange } };
+    for (const auto& [spinner, range] : spinners) {
+        setUpSpinner(spinner, range);
+        spinner->raise();
+    }
 
-    // The spinners overlap the right end of their fields, as designed: keep them on top.
-    for (QScrollBar* s : { VScroll2, VScroll3, VScroll4, VScroll1 })
-        s->raise();
-
-    const QList<QWidget*> tabOrder { MSFlexGrid1, Text1, Text2, txtMonth, TxtDay, txtYear, Text3, cmdAdd2, cmdDelete,
-        cmdDays, cmdSave };
-    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
-        setTabOrder(tabOrder.at(i), tabOrder.at(i + 1));
+    setTabChain({ MSFlexGrid1, Text1, Text2, txtMonth, TxtDay, txtYear, Text3, cmdAdd2, cmdDelete, cmdDays, cmdSave });
 }
 
 void frmCalendar::buildToolbar()

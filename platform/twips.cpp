@@ -1,7 +1,12 @@
 #include "twips.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace {
 
@@ -11,6 +16,15 @@ qreal logicalDpi()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+template <typename Control>
+Control* makeCaptioned(QWidget* parent, const char* name, const Twips& geometry, const char* caption)
+{
+    auto* control = makeControl<Control>(parent, name, geometry);
+    if (caption)
+        control->setText(QString::fromUtf8(caption));
+    return control;
 }
 
 } // namespace
@@ -29,6 +43,32 @@ QRect twipsToRect(const Twips& twips)
 {
     return QRect(
         twipsToPixels(twips.left), twipsToPixels(twips.top), twipsToPixels(twips.width), twipsToPixels(twips.height));
+}
+
+QWidget* makeControl(QWidget* parent, const char* name, ControlKind kind, const Twips& geometry, const char* caption)
+{
+    switch (kind) {
+    case ControlKind::Label:
+        return makeCaptioned<QLabel>(parent, name, geometry, caption);
+    case ControlKind::Field:
+        return makeCaptioned<QLineEdit>(parent, name, geometry, caption);
+    case ControlKind::Button: {
+        auto* button = makeCaptioned<QPushButton>(parent, name, geometry, caption);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::CheckBox:
+        return makeCaptioned<QCheckBox>(parent, name, geometry, caption);
+    case ControlKind::ScrollBar:
+        return makeControl<QScrollBar>(parent, name, geometry);
+    }
+    Q_UNREACHABLE();
+}
+
+void setTabChain(const QList<QWidget*>& order)
+{
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i), order.at(i + 1));
 }
 
 QFont designFont(int pointSize, QFont::Weight weight)

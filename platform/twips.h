@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QRect>
 #include <QWidget>
+#include <cstddef>
 
 // Layouts are designed in twips (1440 to the inch); the screen's logical DPI turns them into pixels.
 struct Twips
@@ -25,6 +26,61 @@ template <typename Control> Control* makeControl(QWidget* parent, const char* na
     control->setGeometry(twipsToRect(geometry));
     return control;
 }
+
+// What a row of a layout table makes.
+enum class ControlKind {
+    Label, //!< QLabel
+    Field, //!< QLineEdit
+    Button, //!< QPushButton, never a default button: Enter does not press it unless it has the focus
+    CheckBox, //!< QCheckBox
+    ScrollBar, //!< QScrollBar, vertical
+};
+
+// Creates a named control of that kind at its designed place; a caption, where given, becomes its text.
+QWidget* makeControl(QWidget* parent, const char* name, ControlKind kind, const Twips& geometry, const char* caption);
+
+// One control of a window's layout: name (its objectName), kind, place, caption (none for a scroll bar or a
+// field left empty) and, where the window keeps the control, where it keeps it (storeIn<&Window::member>).
+template <typename Window> struct LayoutRow
+{
+    const char* name;
+    ControlKind kind;
+    Twips geometry;
+    const char* caption = nullptr;
+    void (*store)(Window&, QWidget*) = nullptr;
+};
+
+namespace LayoutDetail {
+template <typename Member> struct MemberOf;
+template <typename Window, typename Control> struct MemberOf<Control * Window::*>
+{
+    using WindowType = Window;
+    using ControlType = Control;
+};
+} // namespace LayoutDetail
+
+// Keeps a row's control in the window's member of the control's own type.
+template <auto Member>
+void storeIn(typename LayoutDetail::MemberOf<decltype(Member)>::WindowType& window, QWidget* control)
+{
+    using Control = typename LayoutDetail::MemberOf<decltype(Member)>::ControlType;
+    window.*Member = qobject_cast<Control*>(control);
+    Q_ASSERT_X(window.*Member, "storeIn", "the row's kind makes another type than the member's");
+}
+
+// Creates the controls of a layout table in its order, which is also their stacking order.
+template <typename Window, std::size_t N>
+void makeControls(Window& window, QWidget* parent, const LayoutRow<Window> (&layout)[N])
+{
+    for (const LayoutRow<Window>& row : layout) {
+        QWidget* control = makeControl(parent, row.name, row.kind, row.geometry, row.caption);
+        if (row.store)
+            row.store(window, control);
+    }
+}
+
+// Tab moves through the controls in this order.
+void setTabChain(const QList<QWidget*>& order);
 
 // The sans serif face the twips layouts were drawn for, or the closest one installed: a wider
 // desktop default would clip the captions.
