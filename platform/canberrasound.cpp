@@ -1,5 +1,7 @@
 #include "canberrasound.h"
 
+#include "soundfile.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,6 +33,9 @@ void playFinished(ca_context*, uint32_t, int error, void* userdata)
     completion.done = true;
     completion.finished.notify_all();
 }
+
+// The wait for a sound ended before the service reported its end.
+constexpr int kNoEndReported = 1; // libcanberra's own results are 0 or negative
 
 } // namespace
 
@@ -67,7 +72,7 @@ void CanberraSound::closeContext()
     m_context = nullptr;
 }
 
-int CanberraSound::playBlocking(const char* property, const QByteArray& value)
+int CanberraSound::playBlocking(const char* property, const QByteArray& value, std::chrono::milliseconds wait)
 {
     ca_proplist* props = nullptr;
     if (ca_proplist_create(&props) != CA_SUCCESS)
@@ -85,26 +90,40 @@ int CanberraSound::playBlocking(const char* property, const QByteArray& value)
     }
 
     std::unique_lock<std::mutex> lock(completion->mutex);
-    if (!completion->finished.wait_for(lock, kMaxWait, [&] { return completion->done; })) {
+    if (!completion->finished.wait_for(lock, wait, [&] { return completion->done; })) {
         lock.unlock();
-        ca_context_cancel(m_context, id); // the callback then reports CA_ERROR_CANCELED and frees its holder
-        return CA_ERROR_CANCELED;
+        ca_context_cancel(m_context, id); // a callback that still comes frees its holder
+        return kNoEndReported;
     }
     return completion->result;
 }
 
-void CanberraSound::playWave(const QString& path)
+CanberraSound::Playback CanberraSound::play(const QString& path)
 {
+    using Sound = Playback::Sound;
+    Playback playback;
     if (!ensureOpen())
-        return;
+        return playback;
     int result = CA_ERROR_NOTFOUND;
-    if (!path.isEmpty())
-        result = playBlocking(CA_PROP_MEDIA_FILENAME, QFile::encodeName(QFileInfo(path).absoluteFilePath()));
+    if (!path.isEmpty()) {
+        // The file's own length bounds the wait: a service that never reports the end must not hold the clock.
+        const QString file = QFileInfo(path).absoluteFilePath();
+        const std::optional<std::chrono::milliseconds> length = SoundFile::length(file);
+        result = playBlocking(CA_PROP_MEDIA_FILENAME, QFile::encodeName(file),
+            length ? *length + kEndGrace : std::chrono::milliseconds(kUnknownLengthWait));
+        if (result == CA_SUCCESS || result == kNoEndReported)
+            playback.sound = Sound::File;
+    }
     // A name that cannot be played gets the desktop's alarm sound; one property per request, never both.
-    if (result != CA_SUCCESS && result != CA_ERROR_CANCELED)
-        result = playBlocking(CA_PROP_EVENT_ID, QByteArrayLiteral("alarm-clock-elapsed"));
-    if (result != CA_SUCCESS && result != CA_ERROR_CANCELED)
-        closeContext(); // perhaps the server went away: connect afresh next time
+    if (playback.sound == Sound::None) {
+        result = playBlocking(CA_PROP_EVENT_ID, QByteArrayLiteral("alarm-clock-elapsed"), kUnknownLengthWait);
+        if (result == CA_SUCCESS || result == kNoEndReported)
+            playback.sound = Sound::AlarmSound;
+    }
+    playback.cutShort = result == kNoEndReported;
+    if (result != CA_SUCCESS)
+        closeContext(); // the server went away or stopped answering: connect afresh next time
+    return playback;
 }
 
 void CanberraSound::beep()

@@ -1,14 +1,15 @@
 #include "canberrasound.h"
+#include "wavefile.h"
 
-#include <QDataStream>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtMath>
 
-// Run by canberra_nullsink.sh against a PulseAudio null sink, never a real device: playing blocks until the
-// sound has ended, and a file that cannot be played gives the desktop's alarm sound instead.
+using Sound = CanberraSound::Playback::Sound;
+
+// Run by canberra_nullsink.sh against a PulseAudio null sink, never a real device, one function per run so that
+// the script records each alone: the named file plays to its end, a file that cannot be played gives the
+// desktop's alarm sound instead, and a sound whose end is never reported is waited for no longer than it lasts.
 class TestCanberraNullSink : public QObject
 {
     Q_OBJECT
@@ -16,27 +17,13 @@ class TestCanberraNullSink : public QObject
 private:
     QTemporaryDir m_dir;
 
-    // One second of an 880 Hz tone at half volume, 16-bit mono.
-    void writeTone(const QString& fileName)
+    // A tone of its own (880 Hz, half volume), which the script tells from the alarm sound in the recording.
+    QString tone(double seconds)
     {
-        const quint32 rate = 8000;
-        QByteArray samples;
-        QDataStream pcm(&samples, QIODevice::WriteOnly);
-        pcm.setByteOrder(QDataStream::LittleEndian);
-        for (quint32 i = 0; i < rate; ++i)
-            pcm << qint16(qRound(0.5 * 32767 * qSin(2 * M_PI * 880 * i / rate)));
-
-        QFile file(fileName);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QDataStream out(&file);
-        out.setByteOrder(QDataStream::LittleEndian);
-        out.writeRawData("RIFF", 4);
-        out << quint32(36 + samples.size());
-        out.writeRawData("WAVEfmt ", 8);
-        out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2) << quint16(16);
-        out.writeRawData("data", 4);
-        out << quint32(samples.size());
-        file.write(samples);
+        const QString fileName = m_dir.filePath(QStringLiteral("tone.wav"));
+        if (!writeFile(fileName, waveFile({ 8000, 1, 16, toneSamples(880, seconds, 8000, 0.5), {}, {} })))
+            qFatal("cannot write %s", qPrintable(fileName));
+        return fileName;
     }
 
 private slots:
@@ -47,26 +34,34 @@ private slots:
         QVERIFY(!qEnvironmentVariableIsEmpty("PULSE_SERVER"));
     }
 
-    void playsToTheEnd()
+    void playsTheFile()
     {
-        const QString tone = m_dir.filePath(QStringLiteral("tone.wav"));
-        writeTone(tone);
         CanberraSound sound;
-        QElapsedTimer elapsed;
-        elapsed.start();
-        sound.playWave(tone);
-        qInfo("tone returned after %lld ms", elapsed.elapsed());
-        QVERIFY(elapsed.elapsed() >= 900);
+        const CanberraSound::Playback played = sound.play(tone(1.0));
+        QCOMPARE(played.sound, Sound::File);
+        QVERIFY(!played.cutShort);
     }
 
     void missingFilePlaysAlarmSound()
     {
         CanberraSound sound;
+        const CanberraSound::Playback played = sound.play(m_dir.filePath(QStringLiteral("missing.wav")));
+        QCOMPARE(played.sound, Sound::AlarmSound);
+        QVERIFY(!played.cutShort);
+    }
+
+    // The script moves the stream onto a suspended sink, where it stalls: the end never comes.
+    void endNeverReported()
+    {
+        CanberraSound sound;
         QElapsedTimer elapsed;
         elapsed.start();
-        sound.playWave(m_dir.filePath(QStringLiteral("missing.wav")));
-        qInfo("alarm sound returned after %lld ms", elapsed.elapsed());
-        QVERIFY(elapsed.elapsed() >= 2000); // the theme's alarm-clock-elapsed lasts about 6 s
+        const CanberraSound::Playback played = sound.play(tone(2.0));
+        qInfo("the wait ended after %lld ms", elapsed.elapsed());
+        QCOMPARE(played.sound, Sound::File);
+        QVERIFY(played.cutShort);
+        // Bounded by the file's own length, not by the wait for a sound of unknown length.
+        QVERIFY(elapsed.elapsed() < std::chrono::milliseconds(CanberraSound::kUnknownLengthWait).count());
     }
 };
 
