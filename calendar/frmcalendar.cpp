@@ -233,6 +233,8 @@ void frmCalendar::wireEvents()
     connect(mnuContents, &QAction::triggered, this, &frmCalendar::mnuContentsTriggered);
     connect(&m_data1, &RecordSource::currentRowChanged, this, &frmCalendar::Data1CurrentRowChanged);
     connect(&m_data1, &RecordSource::reopened, this, &frmCalendar::Data1Reopened);
+    // Queued: the view fetches while it lays itself out, no place for a message window.
+    connect(m_model, &OccasionTableModel::damageFound, this, &frmCalendar::gridDamageFound, Qt::QueuedConnection);
 }
 
 QLineEdit* frmCalendar::boundField(OccasionColumn column) const
@@ -247,7 +249,8 @@ QLineEdit* frmCalendar::boundField(OccasionColumn column) const
 void frmCalendar::openRecordSource()
 {
     const QString path = m_data1.DatabaseName();
-    if (!QFileInfo::exists(path)) {
+    // Only where no file at all is named: a link, even one that leads nowhere, is the user's own.
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
         const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
         MessageRequest offer;
         offer.text = QStringLiteral("There is no occasion list (%1) in the folder %2.\n\n"
@@ -341,6 +344,11 @@ void frmCalendar::refillGrid()
     setGridColumnWidths();
 }
 
+void frmCalendar::gridDamageFound(const QString& description)
+{
+    reportFailure(QStringLiteral("The occasion list could not be read to its end."), description);
+}
+
 void frmCalendar::setGridColumnWidths()
 {
     const int width = twipsToPixels(kGridColumnWidth);
@@ -393,7 +401,7 @@ void frmCalendar::cmdDeleteClicked()
         reopenIfClosed();
         // Only a stored row is worth the question: with none (an empty table, a new row not yet
         // written) the store refuses, and its reason is what the user sees.
-        if (m_data1.currentKey() != 0) {
+        if (m_data1.currentKey()) {
             MessageRequest question;
             question.text = QStringLiteral("Are you sure you want to delete ") + Text1->text();
             question.title = QStringLiteral("Delete");

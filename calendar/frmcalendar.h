@@ -96,6 +96,7 @@ private:
     void writePendingEdit();
     void reopenIfClosed();
     void refillGrid();
+    void gridDamageFound(const QString& description);
     void setGridColumnWidths();
     void reportFailure(const QString& what, const std::exception& error);
     void reportFailure(const QString& what, const QString& reason);

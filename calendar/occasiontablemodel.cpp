@@ -1,6 +1,7 @@
 #include "occasiontablemodel.h"
 
 #include "recordsource.h"
+#include "storeerror.h"
 
 OccasionTableModel::OccasionTableModel(RecordSource& source, QObject* parent)
     : QAbstractTableModel(parent)
@@ -14,7 +15,7 @@ void OccasionTableModel::refill()
     forget();
     try {
         m_columns = m_source.columnNames();
-        RecordSource::Page page = m_source.rowsAfter(0, kPageSize);
+        RecordSource::Page page = m_source.rowsAfter(std::nullopt, kPageSize);
         m_rows = std::move(page.rows);
         m_lastKey = page.lastKey;
         m_atEnd = page.atEnd;
@@ -30,7 +31,7 @@ void OccasionTableModel::forget()
 {
     m_columns.clear();
     m_rows.clear();
-    m_lastKey = 0;
+    m_lastKey.reset();
     m_atEnd = true;
 }
 
@@ -78,10 +79,12 @@ void OccasionTableModel::fetchMore(const QModelIndex& parent)
     RecordSource::Page page;
     try {
         page = m_source.rowsAfter(m_lastKey, kPageSize);
-    } catch (const std::exception&) {
+    } catch (const StoreError& error) {
         // The table was closed (a backup) or the file went away: the grid keeps what it shows until
-        // the next Refresh fills it again.
+        // the next Refresh fills it again. Damage is worth a word: the list will not read further.
         m_atEnd = true;
+        if (error.isDamage())
+            emit damageFound(error.description());
         return;
     }
     m_lastKey = page.lastKey;

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <optional>
 
 class RecordSource;
 
@@ -29,12 +30,16 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
+signals:
+    // A later page could not be read because the list is damaged: the grid stops where it is.
+    void damageFound(const QString& description);
+
 private:
     void forget();
 
     RecordSource& m_source;
     QStringList m_columns;
     QList<QStringList> m_rows;
-    qint64 m_lastKey = 0;
+    std::optional<qint64> m_lastKey; //!< none: nothing read yet
     bool m_atEnd = true;
 };

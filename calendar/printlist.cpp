@@ -112,7 +112,7 @@ int printOccasionRows(QPrinter& printer, const QString& databasePath)
 {
     // Declared in this order so that the snapshot closes before its connection on every way out.
     Connection connection(databasePath, OpenMode::ReadOnly);
-    std::unique_ptr<Snapshot> rows = connection.openSnapshot(PrintLayout::kQuery);
+    std::unique_ptr<Snapshot> rows = connection.openTableSnapshot(PrintLayout::kColumns);
     if (rows->isEOF())
         return 0;
 

@@ -3,6 +3,7 @@
 #include "services.h"
 
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 class QPrinter;
@@ -21,8 +22,9 @@ inline constexpr int kOccasionColumn = 20; //!< the line's second item moves on 
 // columns line up, and narrow enough that a typical line fits a portrait page.
 inline constexpr int kZoneColumns = 22;
 
-inline const QString kQuery
-    = QStringLiteral("Select Calender.Name,Calender.Occasion,Calender.Month,Calender.Day,Calender.Year From Calender");
+// The printing list: these columns of every row, in the table's order.
+inline const QStringList kColumns = { QStringLiteral("Name"), QStringLiteral("Occasion"), QStringLiteral("Month"),
+    QStringLiteral("Day"), QStringLiteral("Year") };
 
 } // namespace PrintLayout
 

@@ -11,6 +11,7 @@ struct Connection::Private final : OpenObject
 {
     QString path;
     SqliteDb db;
+    OccasionTable table;
     std::vector<OpenObject*> snapshots;
 
     void closeObject() override
@@ -27,6 +28,8 @@ struct Snapshot::Private final : OpenObject
     SqliteStatement query;
     QHash<QString, int> columns; //!< lower-case name -> index
     bool atEnd = true;
+    int keyColumn = -1; //!< a walk of the table in key order checks that the key advances
+    Sqlite::KeyOrder order;
 
     void closeObject() override
     {
@@ -48,8 +51,15 @@ struct Snapshot::Private final : OpenObject
             throw failure;
         }
         atEnd = rc == SQLITE_DONE;
-        if (atEnd)
+        if (atEnd) {
             sqlite3_reset(query.get()); // releases the read lock at once
+            return;
+        }
+        if (keyColumn >= 0 && !order.advance(sqlite3_column_int64(query.get(), keyColumn))) {
+            sqlite3_reset(query.get());
+            atEnd = true;
+            throw Sqlite::damaged(owner->path);
+        }
     }
 
     void requireOpen() const
@@ -63,7 +73,7 @@ Connection::Connection(const QString& path, OpenMode mode)
     : d(std::make_unique<Private>())
 {
     d->path = path;
-    d->db = openOccasionList(path, mode);
+    d->db = openOccasionList(path, mode, &d->table);
     enlist(registry().databases, d.get());
 }
 
@@ -73,6 +83,22 @@ Connection::~Connection()
 }
 
 std::unique_ptr<Snapshot> Connection::openSnapshot(const QString& query)
+{
+    return open(query, false);
+}
+
+std::unique_ptr<Snapshot> Connection::openTableSnapshot(const QStringList& columns)
+{
+    QStringList names;
+    for (const QString& column : columns)
+        names << Sqlite::quoted(column);
+    // The key goes last, out of the way of the columns asked for by name.
+    return open(
+        QStringLiteral("SELECT %1, %2 FROM Calender ORDER BY %2").arg(names.join(QLatin1Char(',')), d->table.key),
+        true);
+}
+
+std::unique_ptr<Snapshot> Connection::open(const QString& query, bool keyLast)
 {
     if (!d->db)
         throw StoreError(SQLITE_MISUSE, QStringLiteral("The connection to %1 is closed.").arg(d->path));
@@ -88,7 +114,9 @@ std::unique_ptr<Snapshot> Connection::openSnapshot(const QString& query)
     // A snapshot only reads: one statement that returns rows and changes nothing.
     if (!raw || !QByteArray(tail).trimmed().isEmpty() || !sqlite3_stmt_readonly(raw) || sqlite3_column_count(raw) == 0)
         throw StoreError(SQLITE_MISUSE, QStringLiteral("A query result can only come from one query that reads."));
-    for (int i = 0; i < sqlite3_column_count(raw); ++i) {
+    const int named = sqlite3_column_count(raw) - (keyLast ? 1 : 0);
+    p->keyColumn = keyLast ? named : -1;
+    for (int i = 0; i < named; ++i) {
         const QString name = QString::fromUtf8(sqlite3_column_name(raw, i)).toLower();
         if (!p->columns.contains(name))
             p->columns.insert(name, i);
@@ -113,14 +141,14 @@ void Connection::execute(const QString& statement, const QVariantList& values)
         case QMetaType::Int:
         case QMetaType::LongLong:
         case QMetaType::UInt:
-            sqlite3_bind_int64(run.get(), i + 1, value.toLongLong());
+            Sqlite::bindInt64(run.get(), i + 1, value.toLongLong());
             break;
         case QMetaType::Double:
-            sqlite3_bind_double(run.get(), i + 1, value.toDouble());
+            Sqlite::bindDouble(run.get(), i + 1, value.toDouble());
             break;
         default:
             if (value.isNull())
-                sqlite3_bind_null(run.get(), i + 1);
+                Sqlite::bindNull(run.get(), i + 1);
             else
                 Sqlite::bindText(run.get(), i + 1, value.toString());
         }
@@ -160,6 +188,7 @@ void Snapshot::MoveFirst()
 {
     d->requireOpen();
     sqlite3_reset(d->query.get());
+    d->order = Sqlite::KeyOrder();
     d->step();
     if (d->atEnd)
         throw StoreError(SQLITE_NOTFOUND, QStringLiteral("The query result has no rows."));

@@ -4,6 +4,7 @@
 #include "storeerror.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <memory>
 
@@ -22,6 +23,9 @@ public:
 
     // A read-only result of the query, never stored in the file.
     std::unique_ptr<Snapshot> openSnapshot(const QString& query);
+    // All rows of Calender with these columns, in the table's order. The walk checks that it moves
+    // strictly on, and ends with the "list is damaged" failure where a damaged file would send it back.
+    std::unique_ptr<Snapshot> openTableSnapshot(const QStringList& columns);
     // Runs one statement with its values bound (a null QVariant binds NULL).
     void execute(const QString& statement, const QVariantList& values = {});
     void Close();
@@ -29,6 +33,8 @@ public:
     sqlite3* handle() const;
 
 private:
+    std::unique_ptr<Snapshot> open(const QString& query, bool keyLast);
+
     struct Private;
     std::unique_ptr<Private> d;
     friend class Snapshot;

@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -31,13 +33,21 @@ std::optional<struct stat> statOf(const QString& path)
 
 SqliteDb openCopy(const QString& path)
 {
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(
-        QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    SqliteDb db(raw);
-    if (rc != SQLITE_OK)
-        throw Sqlite::error(db.get(), path);
-    return db;
+    return Sqlite::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+}
+
+// A rename is on disk only once the folder holding it is: until then a power cut can bring back the
+// older copy, or none.
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw StoreError(SQLITE_IOERR, QStringLiteral("Cannot open %1: %2").arg(folder, systemError(errno)));
+    const int synced = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (synced != 0)
+        throw StoreError(SQLITE_IOERR, QStringLiteral("Cannot write %1 to disk: %2").arg(folder, systemError(error)));
 }
 
 // Removes the temporary copy and its journal unless the copy was renamed into place.
@@ -137,6 +147,10 @@ void copyDatabase(const QString& sourcePath, const QString& targetPath)
         to.release();
     }
     // The temporary file was made private; the copy gets the source's permissions, as a plain copy would.
-    ::chmod(QFile::encodeName(copy.path()).constData(), source->st_mode & 0777);
+    if (::chmod(QFile::encodeName(copy.path()).constData(), source->st_mode & 0777) != 0)
+        throw StoreError(SQLITE_CANTOPEN,
+            QStringLiteral("Cannot give %1 the permissions of %2: %3")
+                .arg(copy.path(), sourcePath, systemError(errno)));
     copy.renameTo(target);
+    syncFolder(QFileInfo(target).absolutePath());
 }

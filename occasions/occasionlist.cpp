@@ -18,13 +18,8 @@ void createOccasionList(const QString& path)
     if (info.exists() || info.isSymLink())
         throw StoreError(
             SQLITE_CANTOPEN, QStringLiteral("%1 already exists: a new occasion list never replaces a file.").arg(path));
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    SqliteDb db(raw);
     try {
-        if (rc != SQLITE_OK)
-            throw Sqlite::error(db.get(), path);
+        SqliteDb db = Sqlite::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
         Sqlite::execute(db.get(),
             QStringLiteral("BEGIN;"
                            "CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, "
@@ -33,7 +28,6 @@ void createOccasionList(const QString& path)
                            "COMMIT;"),
             path);
     } catch (const StoreError&) {
-        db.reset();
         QFile::remove(path);
         throw;
     }

@@ -3,24 +3,59 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 
 const QStringList kRequiredColumns = { QStringLiteral("Name"), QStringLiteral("Occasion"), QStringLiteral("Month"),
     QStringLiteral("Day"), QStringLiteral("Year"), QStringLiteral("Zuduza in") };
+const QStringList kKeyNames = { QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid") };
+
+// pragma_table_xinfo's "hidden": 2 and 3 mark a generated column (virtual or stored).
+constexpr int kFirstGeneratedKind = 2;
+
+StoreError notAList(const QString& path, const QString& why)
+{
+    return StoreError(SQLITE_ERROR, QStringLiteral("%1 is not an occasion list: %2.").arg(path, why));
+}
+
+// Why the path names no file: a loop of links and a link to nothing are told apart from a missing file.
+StoreError noFile(const QString& path, int error)
+{
+    if (error == ELOOP) {
+        return StoreError(SQLITE_CANTOPEN,
+            QStringLiteral("%1 is a symbolic link that leads round a loop of links back to itself, so it names no "
+                           "file.")
+                .arg(path));
+    }
+    const QFileInfo info(path);
+    if (error == ENOENT && info.isSymLink()) {
+        return StoreError(SQLITE_CANTOPEN,
+            QStringLiteral("%1 is a link to %2, which does not exist.").arg(path, info.symLinkTarget()));
+    }
+    if (error == ENOENT)
+        return StoreError(SQLITE_CANTOPEN, QStringLiteral("%1 does not exist.").arg(path));
+    return StoreError(
+        SQLITE_CANTOPEN, QStringLiteral("%1 cannot be opened: %2.").arg(path, QString::fromLocal8Bit(strerror(error))));
+}
 
 // Looks at the file's first bytes, so that nothing that is not an SQLite file ever reaches the engine.
 void checkFile(const QString& path)
 {
     if (path.isEmpty())
         throw StoreError(SQLITE_MISUSE, QStringLiteral("No occasion list is set: the path is empty."));
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw StoreError(SQLITE_CANTOPEN, QStringLiteral("%1 does not exist.").arg(path));
-    if (info.isDir())
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        throw noFile(path, errno);
+    if (S_ISDIR(status.st_mode))
         throw StoreError(SQLITE_CANTOPEN, QStringLiteral("%1 is a folder, not an occasion list.").arg(path));
-    if (!info.isFile())
+    if (!S_ISREG(status.st_mode))
         throw StoreError(SQLITE_CANTOPEN, QStringLiteral("%1 is not a regular file.").arg(path));
 
     QFile file(path);
@@ -40,29 +75,65 @@ void checkFile(const QString& path)
     throw StoreError(SQLITE_NOTADB, QStringLiteral("%1 is not a database.").arg(path));
 }
 
-void checkShape(sqlite3* db, const QString& path, QStringList* columnsInTableOrder)
+// Whether the engine could roll back a save left unfinished: that takes writing the file and removing
+// the journal beside it.
+bool mayWrite(const QString& path)
 {
-    auto table = Sqlite::prepare(db,
-        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Calender' COLLATE NOCASE"), path);
-    const int rc = sqlite3_step(table.get());
-    if (rc == SQLITE_DONE)
-        throw StoreError(
-            SQLITE_ERROR, QStringLiteral("%1 is not an occasion list: it has no table Calender.").arg(path));
-    if (rc != SQLITE_ROW)
-        throw Sqlite::error(db, path);
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    return ::access(file.constData(), R_OK | W_OK) == 0 && ::access(folder.constData(), W_OK | X_OK) == 0;
+}
 
-    auto info = Sqlite::prepare(db, QStringLiteral("SELECT name FROM pragma_table_info('Calender')"), path);
+template <typename Row> void forEachRow(sqlite3* db, const QString& path, const QString& sql, Row row)
+{
+    auto statement = Sqlite::prepare(db, sql, path);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW)
+        row(statement.get());
+    if (rc != SQLITE_DONE)
+        throw Sqlite::error(db, path);
+}
+
+void checkTable(sqlite3* db, const QString& path)
+{
+    bool found = false;
+    forEachRow(db, path,
+        QStringLiteral("SELECT type, wr FROM pragma_table_list WHERE schema = 'main' AND name = 'Calender' COLLATE "
+                       "NOCASE"),
+        [&](sqlite3_stmt* row) {
+            found = true;
+            const QString type = Sqlite::columnText(row, 0);
+            if (type == QLatin1String("view"))
+                throw notAList(path, QStringLiteral("its Calender is a view, not a table"));
+            if (type != QLatin1String("table"))
+                throw notAList(path, QStringLiteral("its table Calender is a %1 table").arg(type));
+            if (sqlite3_column_int(row, 1) != 0)
+                throw notAList(path,
+                    QStringLiteral("its table Calender is a WITHOUT ROWID table, which has no row numbers to find "
+                                   "each occasion by"));
+        });
+    if (!found)
+        throw notAList(path, QStringLiteral("it has no table Calender"));
+}
+
+OccasionTable checkShape(sqlite3* db, const QString& path, OpenMode mode)
+{
+    checkTable(db, path);
     QStringList present;
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(info.get())) == SQLITE_ROW)
-        present << Sqlite::columnText(info.get(), 0);
-    if (step != SQLITE_DONE)
-        throw Sqlite::error(db, path);
+    QStringList generated;
+    forEachRow(
+        db, path, QStringLiteral("SELECT name, hidden FROM pragma_table_xinfo('Calender')"), [&](sqlite3_stmt* row) {
+            const QString name = Sqlite::columnText(row, 0);
+            present << name;
+            if (sqlite3_column_int(row, 1) >= kFirstGeneratedKind
+                && kRequiredColumns.contains(name, Qt::CaseInsensitive))
+                generated << name;
+        });
 
-    QStringList inOrder;
-    for (const QString& column : present) {
+    OccasionTable table;
+    for (const QString& column : std::as_const(present)) {
         if (kRequiredColumns.contains(column, Qt::CaseInsensitive))
-            inOrder << column;
+            table.columns << column;
     }
     QStringList missing;
     for (const QString& column : kRequiredColumns) {
@@ -70,40 +141,47 @@ void checkShape(sqlite3* db, const QString& path, QStringList* columnsInTableOrd
             missing << QLatin1Char('"') + column + QLatin1Char('"');
     }
     if (missing.size() == 1)
-        throw StoreError(SQLITE_ERROR,
-            QStringLiteral("%1 is not an occasion list: column %2 is missing from the "
-                           "table Calender.")
-                .arg(path, missing.first()));
+        throw notAList(path, QStringLiteral("column %1 is missing from the table Calender").arg(missing.first()));
     if (!missing.isEmpty())
+        throw notAList(path,
+            QStringLiteral("columns %1 are missing from the table Calender").arg(missing.join(QStringLiteral(", "))));
+    if (!generated.isEmpty() && mode == OpenMode::ReadWrite) {
         throw StoreError(SQLITE_ERROR,
-            QStringLiteral("%1 is not an occasion list: columns %2 are missing from the "
-                           "table Calender.")
-                .arg(path, missing.join(QStringLiteral(", "))));
-    if (columnsInTableOrder)
-        *columnsInTableOrder = inOrder;
+            QStringLiteral("%1 cannot be edited: column \"%2\" of the table Calender is a generated column, worked out "
+                           "by the database from other columns, so it cannot hold what is typed.")
+                .arg(path, generated.first()));
+    }
+
+    for (const QString& key : kKeyNames) {
+        if (!present.contains(key, Qt::CaseInsensitive)) {
+            table.key = key;
+            return table;
+        }
+    }
+    throw notAList(path,
+        QStringLiteral("its table Calender has columns named rowid, _rowid_ and oid, which hide the row numbers "
+                       "that each occasion is found by"));
 }
 
 } // namespace
 
-SqliteDb openOccasionList(const QString& path, OpenMode mode, QStringList* columnsInTableOrder)
+SqliteDb openOccasionList(const QString& path, OpenMode mode, OccasionTable* table)
 {
     checkFile(path);
-    // The engine's allocation statistics take a global lock per allocation; nothing here reads them.
-    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
-    Q_UNUSED(configured);
-    const int flags = (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags, nullptr);
-    SqliteDb db(raw);
-    if (rc != SQLITE_OK)
-        throw Sqlite::error(db.get(), path);
-    sqlite3_extended_result_codes(db.get(), 1);
+    // A read-only pass opens for writing where it may, only so that the engine can roll back a save that
+    // a stopped program left unfinished; query_only keeps every statement of its own from writing.
+    const bool writable = mode == OpenMode::ReadWrite || mayWrite(path);
+    SqliteDb db = Sqlite::open(path, (writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX);
+    if (mode == OpenMode::ReadOnly && writable)
+        Sqlite::execute(db.get(), QStringLiteral("PRAGMA query_only = 1"), path);
     // Brightdate and Nudgeling may have the file open at once: wait for the other's lock, don't fail.
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-    checkShape(db.get(), path, columnsInTableOrder);
+    OccasionTable shape = checkShape(db.get(), path, mode);
     if (mode == OpenMode::ReadOnly) {
         // A read-only pass reads each page once: a small page cache saves allocating one for the file.
         Sqlite::execute(db.get(), QStringLiteral("PRAGMA cache_size = -256"), path);
     }
+    if (table)
+        *table = std::move(shape);
     return db;
 }

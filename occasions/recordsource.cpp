@@ -4,11 +4,7 @@
 #include "openoccasionlist.h"
 #include "sqlitehandle.h"
 
-#include <algorithm>
-#include <array>
 #include <limits>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -23,16 +19,8 @@ struct ValueFree
 };
 using SqliteValue = std::unique_ptr<sqlite3_value, ValueFree>;
 
-const QString kSelectRow
-    = QStringLiteral("SELECT rowid, Name, Occasion, Month, Day, Year, \"Zuduza in\" FROM Calender ");
-// Reading ahead leaves out the texts that a pass rarely shows; they are read when asked for.
-const QString kSelectAhead = QStringLiteral("SELECT rowid, NULL, NULL, Month, Day, Year, \"Zuduza in\" FROM Calender ");
-constexpr int kFirstAheadColumn = 2;
-
-QString quoted(const QString& column)
-{
-    return QLatin1Char('"') + QString(column).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
+// A lookup hands back the key, the six texts and, last, whether the row meets the lookup's condition.
+constexpr int kMetColumn = 1 + int(kOccasionColumns.size());
 
 } // namespace
 
@@ -47,32 +35,20 @@ struct RecordSource::Private final : OpenObject
         Eof, //!< past the last row
     };
 
-    // A stored row as the engine gave it, kept as UTF-8 so that a pass over many rows converts nothing
-    // it does not look at. The strings keep their capacity from one batch to the next.
-    struct StoredRow
-    {
-        qint64 key = 0;
-        std::array<std::string, 6> texts;
-        bool complete = true; //!< false: Name and Occasion not read yet
-    };
-
-    // A read-only source reads ahead this many rows per lookup: each lookup is a read transaction of
-    // its own, and one per row would cost a lock and a cache check per row.
-    static constexpr int kReadAhead = 1024;
-
     RecordSource* q;
     OpenMode mode;
     QString path;
     SqliteDb db;
-    QStringList columns; //!< the six names as the table spells them, in its order
-    SqliteStatement first, next, firstByName, nextByName, nextNullName, firstNamed, seek, page, nameOf, byKey;
+    OccasionTable table;
+    SqliteStatement first, next, firstByName, nextByName, nextNullName, firstNamed, seek, byKey, page, nameOf;
 
     Position position = Position::Closed;
     bool byName = false;
     bool noMatch = false;
-    std::vector<StoredRow> rows; //!< rows[at] is the current row; later ones are read ahead
-    size_t rowCount = 0;
-    size_t at = 0;
+    // A walk found the file damaged: nothing more is written to it, lest the damage spread.
+    bool damaged = false;
+    qint64 key = 0; //!< the current stored row's
+    OccasionRecord stored; //!< the current stored row's texts
     SqliteValue keyName; //!< the current row's Name as stored, for stepping in name order
     bool keyNameKnown = false;
     OccasionRecord edit; //!< the pending texts
@@ -92,6 +68,26 @@ struct RecordSource::Private final : OpenObject
             throw StoreError(SQLITE_MISUSE, QStringLiteral("The occasion list %1 is not open.").arg(path));
     }
 
+    [[noreturn]] void failDamaged()
+    {
+        damaged = true;
+        throw Sqlite::damaged(path);
+    }
+
+    [[noreturn]] void fail()
+    {
+        const StoreError failure = Sqlite::error(db.get(), path);
+        if (failure.isDamage())
+            damaged = true;
+        throw failure;
+    }
+
+    void requireUndamaged()
+    {
+        if (damaged)
+            throw Sqlite::damaged(path);
+    }
+
     sqlite3_stmt* statement(SqliteStatement& slot, const QString& sql)
     {
         if (!slot)
@@ -99,78 +95,37 @@ struct RecordSource::Private final : OpenObject
         return slot.get();
     }
 
-    bool readsAhead() const { return mode == OpenMode::ReadOnly && !byName; }
-    // The statements for table order are made for one mode only: a source never changes its mode.
-    const QString& selectInTableOrder() const { return mode == OpenMode::ReadOnly ? kSelectAhead : kSelectRow; }
-    qint64 key() const { return rows[at].key; }
-
-    void completeCurrent()
+    // One row by a condition on the key (written %K) and Name. The condition comes back as a column of
+    // its own: the engine finds rows through the file's pages, and a damaged file can lead it to a row that
+    // does not meet it, which would send a walk back.
+    sqlite3_stmt* lookup(SqliteStatement& slot, const QString& condition, const QString& order)
     {
-        StoredRow& row = rows[at];
-        if (row.complete)
-            return;
-        auto* lookup = statement(byKey, kSelectRow + QStringLiteral("WHERE rowid = ?1"));
-        const StatementReset reset(lookup);
-        sqlite3_bind_int64(lookup, 1, row.key);
-        const int rc = sqlite3_step(lookup);
-        if (rc == SQLITE_DONE) {
-            // Another program removed the row after it was read ahead: its texts are gone with it.
-            throw StoreError(SQLITE_NOTFOUND, QStringLiteral("The occasion is no longer in %1.").arg(path));
-        }
-        if (rc != SQLITE_ROW)
-            throw Sqlite::error(db.get(), path);
-        for (int i = 0; i < int(kOccasionColumns.size()); ++i)
-            Sqlite::columnUtf8(lookup, i + 1, row.texts[size_t(i)]);
-        row.complete = true;
+        if (slot)
+            return slot.get();
+        QString sql = QStringLiteral("SELECT %K, Name, Occasion, Month, Day, Year, \"Zuduza in\", ");
+        sql += condition.isEmpty() ? QStringLiteral("1 FROM Calender ")
+                                   : QStringLiteral("(%1) FROM Calender WHERE %1 ").arg(condition);
+        sql += QStringLiteral("ORDER BY %1 LIMIT 1").arg(order);
+        return statement(slot, sql.replace(QLatin1String("%K"), table.key));
     }
 
-    OccasionRecord stored()
+    // Runs a lookup; the row it finds becomes current.
+    bool load(sqlite3_stmt* found)
     {
-        completeCurrent();
-        OccasionRecord record;
-        for (size_t i = 0; i < kOccasionColumns.size(); ++i) {
-            const std::string& text = rows[at].texts[i];
-            record.text(kOccasionColumns[i]) = QString::fromUtf8(text.data(), qsizetype(text.size()));
-        }
-        return record;
-    }
-
-    void store(const OccasionRecord& record)
-    {
-        for (size_t i = 0; i < kOccasionColumns.size(); ++i)
-            rows[at].texts[i] = record.text(kOccasionColumns[i]).toStdString();
-        rows[at].complete = true;
-    }
-
-    // Runs a lookup; its first row becomes current and the rest are kept for the following moves.
-    bool load(sqlite3_stmt* lookup, bool ahead = false)
-    {
-        const int firstColumn = ahead ? kFirstAheadColumn : 0;
-        const StatementReset reset(lookup);
-        size_t count = 0;
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(lookup)) == SQLITE_ROW) {
-            if (count == rows.size())
-                rows.emplace_back();
-            StoredRow& row = rows[count];
-            row.key = sqlite3_column_int64(lookup, 0);
-            row.complete = !ahead;
-            for (int i = firstColumn; i < int(kOccasionColumns.size()); ++i)
-                Sqlite::columnUtf8(lookup, i + 1, row.texts[size_t(i)]);
-            if (count == 0 && byName) {
-                keyName.reset(sqlite3_value_dup(sqlite3_column_value(lookup, 1)));
-                keyNameKnown = true;
-            } else if (count == 0) {
-                keyNameKnown = false;
-            }
-            ++count;
-        }
-        if (rc != SQLITE_DONE)
-            throw Sqlite::error(db.get(), path);
-        rowCount = count;
-        at = 0;
-        if (count == 0)
+        const StatementReset reset(found);
+        const int rc = sqlite3_step(found);
+        if (rc == SQLITE_DONE)
             return false;
+        if (rc != SQLITE_ROW)
+            fail();
+        if (sqlite3_column_int(found, kMetColumn) != 1)
+            failDamaged();
+        key = sqlite3_column_int64(found, 0);
+        for (size_t i = 0; i < kOccasionColumns.size(); ++i)
+            stored.text(kOccasionColumns[i]) = Sqlite::columnText(found, int(i) + 1);
+        keyNameKnown = byName;
+        if (byName)
+            keyName.reset(sqlite3_value_dup(sqlite3_column_value(found, 1)));
         position = Position::Row;
         return true;
     }
@@ -178,60 +133,55 @@ struct RecordSource::Private final : OpenObject
     bool loadFirst()
     {
         if (byName)
-            return load(statement(firstByName, kSelectRow + QStringLiteral("ORDER BY Name, rowid LIMIT 1")));
-        auto* lookup = statement(first, selectInTableOrder() + QStringLiteral("ORDER BY rowid LIMIT ?1"));
-        sqlite3_bind_int(lookup, 1, readsAhead() ? kReadAhead : 1);
-        return load(lookup, readsAhead());
+            return load(lookup(firstByName, QString(), QStringLiteral("Name, %K")));
+        return load(lookup(first, QString(), QStringLiteral("%K")));
     }
 
     void requireKeyName()
     {
         if (keyNameKnown)
             return;
-        auto* lookup = statement(nameOf, QStringLiteral("SELECT Name FROM Calender WHERE rowid = ?1"));
-        const StatementReset reset(lookup);
-        sqlite3_bind_int64(lookup, 1, key());
-        const int rc = sqlite3_step(lookup);
+        auto* name = statement(nameOf, QStringLiteral("SELECT Name FROM Calender WHERE %1 = ?1").arg(table.key));
+        const StatementReset reset(name);
+        Sqlite::bindInt64(name, 1, key);
+        const int rc = sqlite3_step(name);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            throw Sqlite::error(db.get(), path);
-        keyName.reset(rc == SQLITE_ROW ? sqlite3_value_dup(sqlite3_column_value(lookup, 0)) : nullptr);
+            fail();
+        keyName.reset(rc == SQLITE_ROW ? sqlite3_value_dup(sqlite3_column_value(name, 0)) : nullptr);
         keyNameKnown = true;
     }
 
     bool loadNext()
     {
         if (!byName) {
-            if (readsAhead() && at + 1 < rowCount) {
-                ++at;
-                keyNameKnown = false;
-                return true;
-            }
-            auto* lookup
-                = statement(next, selectInTableOrder() + QStringLiteral("WHERE rowid > ?1 ORDER BY rowid LIMIT ?2"));
-            sqlite3_bind_int64(lookup, 1, key());
-            sqlite3_bind_int(lookup, 2, readsAhead() ? kReadAhead : 1);
-            return load(lookup, readsAhead());
+            auto* found = lookup(next, QStringLiteral("%K > ?1"), QStringLiteral("%K"));
+            Sqlite::bindInt64(found, 1, key);
+            return load(found);
         }
         requireKeyName();
-        // Name order puts rows without a name first, then by name; rowid breaks ties.
+        // Name order puts rows without a name first, then by name; the key breaks ties.
         if (!keyName || sqlite3_value_type(keyName.get()) == SQLITE_NULL) {
-            auto* lookup = statement(
-                nextNullName, kSelectRow + QStringLiteral("WHERE Name IS NULL AND rowid > ?1 ORDER BY rowid LIMIT 1"));
-            sqlite3_bind_int64(lookup, 1, key());
-            if (load(lookup))
+            auto* found = lookup(nextNullName, QStringLiteral("Name IS NULL AND %K > ?1"), QStringLiteral("%K"));
+            Sqlite::bindInt64(found, 1, key);
+            if (load(found))
                 return true;
-            return load(statement(
-                firstNamed, kSelectRow + QStringLiteral("WHERE Name IS NOT NULL ORDER BY Name, rowid LIMIT 1")));
+            return load(lookup(firstNamed, QStringLiteral("Name IS NOT NULL"), QStringLiteral("Name, %K")));
         }
-        auto* lookup = statement(
-            nextByName, kSelectRow + QStringLiteral("WHERE (Name, rowid) > (?1, ?2) ORDER BY Name, rowid LIMIT 1"));
-        sqlite3_bind_value(lookup, 1, keyName.get());
-        sqlite3_bind_int64(lookup, 2, key());
-        return load(lookup);
+        auto* found = lookup(nextByName, QStringLiteral("(Name, %K) > (?1, ?2)"), QStringLiteral("Name, %K"));
+        Sqlite::bindValue(found, 1, keyName.get());
+        Sqlite::bindInt64(found, 2, key);
+        return load(found);
     }
 
-    // What was read ahead may be out of date once this source has written.
-    void forgetReadAhead() { rowCount = std::min(rowCount, at + 1); }
+    bool passesQuickCheck()
+    {
+        try {
+            auto check = Sqlite::prepare(db.get(), QStringLiteral("PRAGMA quick_check(1)"), path);
+            return sqlite3_step(check.get()) == SQLITE_ROW && Sqlite::columnText(check.get(), 0) == QLatin1String("ok");
+        } catch (const StoreError&) {
+            return false;
+        }
+    }
 
     bool hasPendingEdit() const { return position == Position::New || editedColumns != 0; }
 
@@ -246,11 +196,12 @@ struct RecordSource::Private final : OpenObject
         if (!hasPendingEdit())
             return;
         requireOpen();
+        requireUndamaged();
         QStringList names;
         QStringList values;
         for (const OccasionColumn column : kOccasionColumns) {
             if (editedColumns & (1u << unsigned(column))) {
-                names << quoted(columnName(column));
+                names << Sqlite::quoted(columnName(column));
                 values << edit.text(column);
             }
         }
@@ -269,32 +220,28 @@ struct RecordSource::Private final : OpenObject
             QStringList sets;
             for (int i = 0; i < names.size(); ++i)
                 sets << QStringLiteral("%1 = ?%2").arg(names[i]).arg(i + 1);
+            // The key is the engine's own row number, so this changes one row at most.
             write = Sqlite::prepare(db.get(),
-                QStringLiteral("UPDATE Calender SET %1 WHERE rowid = ?%2")
-                    .arg(sets.join(QLatin1Char(',')))
+                QStringLiteral("UPDATE Calender SET %1 WHERE %2 = ?%3")
+                    .arg(sets.join(QLatin1Char(',')), table.key)
                     .arg(values.size() + 1),
                 path);
-            sqlite3_bind_int64(write.get(), int(values.size()) + 1, key());
+            Sqlite::bindInt64(write.get(), int(values.size()) + 1, key);
         }
         for (int i = 0; i < values.size(); ++i)
             Sqlite::bindText(write.get(), i + 1, values[i]);
         if (sqlite3_step(write.get()) != SQLITE_DONE)
-            throw Sqlite::error(db.get(), path);
-        forgetReadAhead();
+            fail();
 
         if (position == Position::New) {
-            if (rows.empty())
-                rows.emplace_back();
-            at = 0;
-            rowCount = 1;
-            rows[0].key = sqlite3_last_insert_rowid(db.get());
+            key = sqlite3_last_insert_rowid(db.get());
             position = Position::Row;
         } else if (sqlite3_changes(db.get()) == 0) {
             dropEdit();
             throw StoreError(SQLITE_NOTFOUND,
                 QStringLiteral("The occasion being edited is no longer in %1; the change was not saved.").arg(path));
         }
-        store(edit);
+        stored = edit;
         // The next step in name order goes on from the name just written.
         keyNameKnown = false;
         dropEdit();
@@ -303,14 +250,12 @@ struct RecordSource::Private final : OpenObject
     void closeTable()
     {
         for (SqliteStatement* slot :
-            { &first, &next, &firstByName, &nextByName, &nextNullName, &firstNamed, &seek, &page, &nameOf, &byKey })
+            { &first, &next, &firstByName, &nextByName, &nextNullName, &firstNamed, &seek, &byKey, &page, &nameOf })
             slot->reset();
         db.reset();
         keyName.reset();
         keyNameKnown = false;
-        columns.clear();
-        rowCount = 0;
-        at = 0;
+        table = OccasionTable();
         dropEdit();
         position = Position::Closed;
         noMatch = false;
@@ -331,6 +276,8 @@ RecordSource::~RecordSource()
 
 void RecordSource::setDatabaseName(const QString& path)
 {
+    if (path != d->path)
+        d->damaged = false;
     d->path = path;
 }
 
@@ -344,10 +291,11 @@ void RecordSource::Refresh()
     if (d->db)
         d->writePending();
     d->closeTable();
-    QStringList columns;
-    d->db = openOccasionList(d->path, d->mode, &columns);
-    d->columns = columns;
+    d->db = openOccasionList(d->path, d->mode, &d->table);
     enlist(registry().databases, d.get());
+    // A file found damaged stays so until it passes the engine's own check (a backup put in its place).
+    if (d->damaged)
+        d->damaged = !d->passesQuickCheck();
     d->byName = false;
     if (!d->loadFirst())
         d->position = Private::Position::Eof;
@@ -406,6 +354,19 @@ void RecordSource::MoveNext()
     emit currentRowChanged();
 }
 
+bool RecordSource::MoveToKey(qint64 key)
+{
+    d->requireOpen();
+    d->writePending();
+    auto* found = d->lookup(d->byKey, QStringLiteral("%K = ?1"), QStringLiteral("%K"));
+    Sqlite::bindInt64(found, 1, key);
+    const bool there = d->load(found);
+    if (!there)
+        d->position = Private::Position::Undefined;
+    emit currentRowChanged();
+    return there;
+}
+
 void RecordSource::AddNew()
 {
     d->requireOpen();
@@ -426,11 +387,12 @@ void RecordSource::Delete()
             SQLITE_MISUSE, QStringLiteral("The new occasion has not been saved yet, so it cannot be deleted."));
     if (d->position != Private::Position::Row)
         throw noCurrentRow();
-    auto remove = Sqlite::prepare(d->db.get(), QStringLiteral("DELETE FROM Calender WHERE rowid = ?1"), d->path);
-    sqlite3_bind_int64(remove.get(), 1, d->key());
+    d->requireUndamaged();
+    auto remove
+        = Sqlite::prepare(d->db.get(), QStringLiteral("DELETE FROM Calender WHERE %1 = ?1").arg(d->table.key), d->path);
+    Sqlite::bindInt64(remove.get(), 1, d->key);
     if (sqlite3_step(remove.get()) != SQLITE_DONE)
-        throw Sqlite::error(d->db.get(), d->path);
-    d->forgetReadAhead();
+        d->fail();
     d->dropEdit();
     d->position = Private::Position::Deleted;
 }
@@ -452,9 +414,9 @@ void RecordSource::Seek(const QString& comparison, const QString& key)
         throw StoreError(
             SQLITE_MISUSE, QStringLiteral("Only a find with \"=\" is supported, not \"%1\".").arg(comparison));
     d->writePending();
-    auto* lookup = d->statement(d->seek, kSelectRow + QStringLiteral("WHERE Name = ?1 ORDER BY Name, rowid LIMIT 1"));
-    Sqlite::bindText(lookup, 1, key);
-    d->noMatch = !d->load(lookup);
+    auto* found = d->lookup(d->seek, QStringLiteral("Name = ?1"), QStringLiteral("Name, %K"));
+    Sqlite::bindText(found, 1, key);
+    d->noMatch = !d->load(found);
     if (d->noMatch)
         d->position = Private::Position::Undefined;
     emit currentRowChanged();
@@ -471,9 +433,7 @@ OccasionRecord RecordSource::record() const
         return d->edit;
     if (d->position != Private::Position::Row)
         return OccasionRecord();
-    if (d->editedColumns == 0)
-        return d->stored();
-    return d->edit;
+    return d->editedColumns == 0 ? d->stored : d->edit;
 }
 
 void RecordSource::setField(OccasionColumn column, const QString& text)
@@ -486,25 +446,15 @@ void RecordSource::setField(OccasionColumn column, const QString& text)
     if (d->position == Private::Position::Row) {
         // Setting a field to what is stored is no edit: showing a row must not mark it changed.
         if (d->editedColumns == 0) {
-            OccasionRecord current = d->stored();
-            if (current.text(column) == text)
+            if (d->stored.text(column) == text)
                 return;
-            d->edit = current;
+            d->edit = d->stored;
         } else if (!(d->editedColumns & bit) && d->edit.text(column) == text) {
             return;
         }
     }
     d->edit.text(column) = text;
     d->editedColumns |= bit;
-}
-
-std::string_view RecordSource::storedUtf8(OccasionColumn column) const
-{
-    if (d->position != Private::Position::Row)
-        return {};
-    if (column == OccasionColumn::Name || column == OccasionColumn::Occasion)
-        d->completeCurrent();
-    return d->rows[d->at].texts[size_t(column)];
 }
 
 bool RecordSource::hasPendingEdit() const
@@ -519,20 +469,46 @@ void RecordSource::Update()
 
 QStringList RecordSource::columnNames() const
 {
-    if (!d->columns.isEmpty())
-        return d->columns;
+    if (!d->table.columns.isEmpty())
+        return d->table.columns;
     QStringList names;
     for (const OccasionColumn column : kOccasionColumns)
         names << columnName(column);
     return names;
 }
 
-qint64 RecordSource::currentKey() const
+std::optional<qint64> RecordSource::currentKey() const
 {
-    return d->position == Private::Position::Row ? d->key() : 0;
+    if (d->position != Private::Position::Row)
+        return std::nullopt;
+    return d->key;
 }
 
-RecordSource::Page RecordSource::rowsAfter(qint64 afterKey, int limit) const
+void RecordSource::scan(const std::vector<OccasionColumn>& columns, const ScanVisitor& visit) const
+{
+    d->requireOpen();
+    QStringList names;
+    for (const OccasionColumn column : columns)
+        names << Sqlite::quoted(columnName(column));
+    auto rows = Sqlite::prepare(d->db.get(),
+        QStringLiteral("SELECT %1, %2 FROM Calender ORDER BY %1").arg(d->table.key, names.join(QLatin1Char(','))),
+        d->path);
+    Sqlite::KeyOrder order;
+    std::vector<std::string> texts(columns.size());
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const qint64 key = sqlite3_column_int64(rows.get(), 0);
+        if (!order.advance(key))
+            d->failDamaged();
+        for (size_t i = 0; i < texts.size(); ++i)
+            Sqlite::columnUtf8(rows.get(), int(i) + 1, texts[i]);
+        visit(key, texts);
+    }
+    if (rc != SQLITE_DONE)
+        d->fail();
+}
+
+RecordSource::Page RecordSource::rowsAfter(std::optional<qint64> afterKey, int limit) const
 {
     d->requireOpen();
     Page result;
@@ -542,28 +518,38 @@ RecordSource::Page RecordSource::rowsAfter(qint64 afterKey, int limit) const
         return result;
     }
     QStringList quotedColumns;
-    for (const QString& column : std::as_const(d->columns))
-        quotedColumns << quoted(column);
-    auto* lookup = d->statement(d->page,
-        QStringLiteral("SELECT rowid, %1 FROM Calender WHERE rowid > ?1 ORDER BY rowid LIMIT ?2")
-            .arg(quotedColumns.join(QLatin1Char(','))));
-    const StatementReset reset(lookup);
-    sqlite3_bind_int64(lookup, 1, afterKey == 0 ? std::numeric_limits<qint64>::min() : afterKey);
-    sqlite3_bind_int64(lookup, 2, qint64(limit) + 1); // one more tells whether the end is reached
+    for (const QString& column : std::as_const(d->table.columns))
+        quotedColumns << Sqlite::quoted(column);
+    auto* rows = d->statement(d->page,
+        QStringLiteral("SELECT %1, %2 FROM Calender WHERE %1 >= ?1 ORDER BY %1 LIMIT ?2")
+            .arg(d->table.key, quotedColumns.join(QLatin1Char(','))));
+    const StatementReset reset(rows);
+    Sqlite::KeyOrder order;
+    if (afterKey) {
+        // Past the largest key there is nothing: a walk that gets there has seen every row.
+        if (*afterKey == std::numeric_limits<qint64>::max())
+            return result;
+        order.startAfter(*afterKey);
+    }
+    Sqlite::bindInt64(rows, 1, afterKey ? *afterKey + 1 : std::numeric_limits<qint64>::min());
+    Sqlite::bindInt64(rows, 2, qint64(limit) + 1); // one more tells whether the end is reached
     int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(lookup)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+        const qint64 key = sqlite3_column_int64(rows, 0);
+        if (!order.advance(key))
+            d->failDamaged();
         if (result.rows.size() == limit) {
             result.atEnd = false;
             return result;
         }
         QStringList texts;
-        for (int i = 0; i < int(d->columns.size()); ++i)
-            texts << Sqlite::columnText(lookup, i + 1);
+        for (int i = 0; i < int(d->table.columns.size()); ++i)
+            texts << Sqlite::columnText(rows, i + 1);
         result.rows << texts;
-        result.lastKey = sqlite3_column_int64(lookup, 0);
+        result.lastKey = key;
     }
     if (rc != SQLITE_DONE)
-        throw Sqlite::error(d->db.get(), d->path);
+        d->fail();
     result.atEnd = true;
     return result;
 }

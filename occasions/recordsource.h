@@ -7,12 +7,17 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
-#include <string_view>
+#include <optional>
+#include <string>
+#include <vector>
 
 // The record source bound to a window: one open table, its current row and the pending edit of that
 // row. Every failure of the engine is thrown as StoreError. Rows are looked up one at a time by key,
 // so no statement stays open between calls and another program can write meanwhile.
+// Every walk checks that it moves strictly on: a damaged file that would send it back ends it with
+// the "list is damaged" failure, and from then on this source writes nothing to that file.
 // A pending edit is written before every move, find and AddNew, so nothing typed is ever dropped;
 // close() and CloseAllDatabaseObjects drop it (the window writes it itself before closing).
 class RecordSource final : public QObject
@@ -42,27 +47,32 @@ public:
     void Seek(const QString& comparison, const QString& key); //!< comparison "="
     bool NoMatch() const;
 
+    // Makes the row with this key current, if there still is one; otherwise no row is current.
+    bool MoveToKey(qint64 key);
+
     OccasionRecord record() const; //!< the current row's texts, pending edit included
     void setField(OccasionColumn column, const QString& text); //!< becomes part of the pending edit
-    // The current row's stored text as the engine keeps it (UTF-8), pending edit not included, "" when
-    // there is no stored current row: for passes over many rows that convert only what they show.
-    // Valid until the next move. Name and Occasion may be read late: throws if the row was removed since.
-    std::string_view storedUtf8(OccasionColumn column) const;
     bool hasPendingEdit() const;
     void Update(); //!< writes the pending edit now, keeping the current row
 
     QStringList columnNames() const; //!< in the table's order
-    qint64 currentKey() const; //!< the current row's rowid; 0 when there is none
+    std::optional<qint64> currentKey() const; //!< the current stored row's key; none when there is none
 
-    // For the grid: up to `limit` rows after `afterKey` (0: from the start) in delivery order, each as
-    // texts in the table's column order. Does not move the current row.
+    // Every stored row once, in the table's order, in one read that is over when this returns, so another
+    // program can write as soon as it is done. The visitor gets each row's key and the texts of `columns`
+    // as the engine keeps them (UTF-8). Does not move the current row.
+    using ScanVisitor = std::function<void(qint64 key, const std::vector<std::string>& texts)>;
+    void scan(const std::vector<OccasionColumn>& columns, const ScanVisitor& visit) const;
+
+    // For the grid: up to `limit` rows after the row `afterKey` (none: from the start) in delivery order,
+    // each as texts in the table's column order. Does not move the current row.
     struct Page
     {
         QList<QStringList> rows;
-        qint64 lastKey = 0;
+        std::optional<qint64> lastKey;
         bool atEnd = true;
     };
-    Page rowsAfter(qint64 afterKey, int limit) const;
+    Page rowsAfter(std::optional<qint64> afterKey, int limit) const;
 
 signals:
     void currentRowChanged(); //!< bound fields show the new current row

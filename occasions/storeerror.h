@@ -14,6 +14,8 @@ public:
     {
     }
     int code() const { return m_code; }
+    // The list is damaged: its pages contradict each other, and no walk over it can go on.
+    bool isDamage() const;
     const QString& description() const { return m_description; }
 
 private:

@@ -6,6 +6,7 @@
 #include "occasionpaths.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -14,6 +15,9 @@ namespace {
 
 const QString kReminderTitle = QStringLiteral("I remembered");
 
+// No number, however written, is this long; reading a longer text would only waste time.
+constexpr qsizetype kLongestNumber = 64;
+
 std::optional<qint16> inRange(double whole)
 {
     if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max())
@@ -21,10 +25,19 @@ std::optional<qint16> inRange(double whole)
     return qint16(whole);
 }
 
+// Due when the days until the occasion are at most its reminder window; an unreadable window reminds on
+// the day itself only, rather than reusing another row's window.
+bool isDue(const std::optional<NextOccurrence>& next, std::optional<qint16> remindIn, int spareDays = 0)
+{
+    return next && next->daysUntil <= remindIn.value_or(0) + spareDays;
+}
+
 } // namespace
 
 std::optional<qint16> readRemindIn(const QString& text)
 {
+    if (text.size() > kLongestNumber)
+        return std::nullopt;
     // The user's own number format first, then the plain C form that the spinner writes.
     bool ok = false;
     double value = QLocale::system().toDouble(text.trimmed(), &ok);
@@ -37,6 +50,8 @@ std::optional<qint16> readRemindIn(const QString& text)
 
 std::optional<qint16> readRemindIn(std::string_view utf8)
 {
+    if (qsizetype(utf8.size()) > kLongestNumber)
+        return std::nullopt;
     // Plain digits, as the spinner writes them, need no number reading; anything else takes the long way.
     const bool negative = !utf8.empty() && utf8.front() == '-';
     const std::string_view digits = utf8.substr(negative ? 1 : 0);
@@ -63,59 +78,58 @@ Nudgeling::~Nudgeling() = default;
 Nudgeling::Result Nudgeling::load()
 {
     Data1.setDatabaseName(OccasionPaths::currentDirectoryPath());
+    std::optional<StoreError> failure;
     try {
         Data1.Refresh();
-        while (!Data1.isEOF()) {
-            try {
-                lookAtCurrentRow();
-            } catch (const StoreError&) {
-                // A row that cannot be read (removed by Brightdate meanwhile) is skipped like a bad date.
-            }
-            Data1.MoveNext();
-        }
+        findDueRows();
     } catch (const StoreError& error) {
-        // Nothing can be walked once the list cannot be read: say so, and end without a reminder.
-        reportFailure(error);
-        close();
-        return Result::Failed;
+        // A list that cannot be read to its end still gives the reminders found before the point
+        // where reading stopped; then the failure is told.
+        failure = error;
+    }
+    for (const qint64 key : m_due) {
+        try {
+            remindOf(key);
+        } catch (const StoreError&) {
+            // A row that cannot be read again is skipped like a bad date.
+        }
     }
     close();
+    if (failure) {
+        reportFailure(*failure);
+        return Result::Failed;
+    }
     return Result::Finished;
 }
 
-void Nudgeling::lookAtCurrentRow()
+void Nudgeling::findDueRows()
 {
-    // An unreadable count reminds on the day itself only, rather than reusing another row's count.
-    m_remindIn = readRemindIn(Data1.storedUtf8(OccasionColumn::ZuduzaIn)).value_or(0);
-    m_next = ComputeNextOccurrenceUtf8(Data1.storedUtf8(OccasionColumn::Month), Data1.storedUtf8(OccasionColumn::Day),
-        Data1.storedUtf8(OccasionColumn::Year), today());
-    // A row whose date is no real date has no next occurrence, so it shows nothing.
-    if (!m_next || m_remindIn < m_next->daysUntil)
+    const QDate today = m_clock.today();
+    m_due.clear();
+    Data1.scan({ OccasionColumn::Month, OccasionColumn::Day, OccasionColumn::Year, OccasionColumn::ZuduzaIn },
+        [&](qint64 key, const std::vector<std::string>& texts) {
+            if (isDue(ComputeNextOccurrenceUtf8(texts[0], texts[1], texts[2], today), readRemindIn(texts[3]), 1))
+                m_due.push_back(key);
+        });
+}
+
+void Nudgeling::remindOf(qint64 key)
+{
+    // Read again: Brightdate may have changed or removed the row while an earlier message was up.
+    if (!Data1.MoveToKey(key))
         return;
     const OccasionRecord row = Data1.record();
+    // Today's date afresh for each row: the user may have kept a message up past midnight.
+    const std::optional<NextOccurrence> next = ComputeNextOccurrence(row.month, row.day, row.year, m_clock.today());
+    // A row whose date is no real date has no next occurrence, so it shows nothing.
+    if (!isDue(next, readRemindIn(row.zuduzaIn)))
+        return;
     MessageRequest message;
-    message.text = m_next->daysUntil == 0 ? todaySentence(row) : inDaysSentence(row, *m_next);
+    message.text = next->daysUntil == 0 ? todaySentence(row) : inDaysSentence(row, *next);
     message.title = kReminderTitle;
     message.buttons = MessageButtons::Ok;
     message.icon = MessageIcon::None;
     m_dialogs.message(message);
-    // The user may have kept it up past midnight.
-    m_todayUntil = QDeadlineTimer(0);
-    m_rowsBeforeClock = 0;
-}
-
-QDate Nudgeling::today()
-{
-    // Even reading the monotonic clock costs more than a row: look at it every so many rows.
-    if (m_rowsBeforeClock-- > 0)
-        return m_today;
-    m_rowsBeforeClock = kRowsPerClockLook;
-    if (m_todayUntil.hasExpired()) {
-        const QDateTime now = m_clock.now();
-        m_today = now.date();
-        m_todayUntil = QDeadlineTimer(now.msecsTo(QDateTime(m_today.addDays(1), QTime(0, 0))), Qt::PreciseTimer);
-    }
-    return m_today;
 }
 
 void Nudgeling::reportFailure(const StoreError& error)

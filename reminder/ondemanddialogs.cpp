@@ -48,11 +48,44 @@ IDialogs* OnDemandDialogs::dialogs()
     return m_dialogs;
 }
 
+QByteArray escapedForTerminal(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case 0:
+            escaped += QLatin1String("\\0");
+            break;
+        case '\\':
+            escaped += QLatin1String("\\\\");
+            break;
+        case '\t':
+            escaped += QLatin1String("\\t");
+            break;
+        case '\n':
+            escaped += QLatin1String("\\n");
+            break;
+        case '\r':
+            escaped += QLatin1String("\\r");
+            break;
+        default:
+            if (c.category() == QChar::Other_Control)
+                escaped += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            else
+                escaped += c;
+        }
+    }
+    return escaped.toUtf8();
+}
+
 MessageAnswer OnDemandDialogs::showMessage(const MessageRequest& request)
 {
     if (IDialogs* real = dialogs())
         return real->message(request);
-    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(request.title), qUtf8Printable(request.text));
+    const QByteArray line = escapedForTerminal(request.title) + ": " + escapedForTerminal(request.text) + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
     return MessageAnswer::Ok;
 }
 

@@ -5,15 +5,18 @@
 #include "recordsource.h"
 
 #include <QDir>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <functional>
 #include <sqlite3.h>
 #include <thread>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(BadFile)
+Q_DECLARE_METATYPE(HostileCase)
 Q_DECLARE_METATYPE(OpenMode)
 
 namespace {
@@ -49,6 +52,8 @@ private slots:
     void paths();
     void badFiles_data();
     void badFiles();
+    void hostileLists_data();
+    void hostileLists();
     void createRefusesAnExistingFile();
     void unreadableFile();
     void waitsWhileAnotherProgramWrites();
@@ -319,22 +324,20 @@ void TestOccasionStore::longTableInBothModes_data()
 {
     QTest::addColumn<OpenMode>("mode");
     QTest::newRow("read-write") << OpenMode::ReadWrite;
-    QTest::newRow("read-only, reading ahead") << OpenMode::ReadOnly;
+    QTest::newRow("read-only") << OpenMode::ReadOnly;
 }
 
 void TestOccasionStore::longTableInBothModes()
 {
     QFETCH(OpenMode, mode);
     QList<OccasionRecord> rows;
-    for (int i = 0; i < 2100; ++i) // two read-ahead batches and a part
+    for (int i = 0; i < 2100; ++i)
         rows << occasion(QString::number(i), "Birthday", "Jan", QString::number(i % 28 + 1), "1990", "3");
     writeOccasionList(listPath(), rows);
     RecordSource source(mode);
     source.setDatabaseName(listPath());
     source.Refresh();
-    QCOMPARE(source.storedUtf8(OccasionColumn::Name), "0");
     QCOMPARE(walk(source), rows);
-    QCOMPARE(source.storedUtf8(OccasionColumn::Name), "");
 }
 
 void TestOccasionStore::pagesForTheGrid()
@@ -344,7 +347,7 @@ void TestOccasionStore::pagesForTheGrid()
     source.setDatabaseName(listPath());
     source.Refresh();
     source.MoveNext();
-    auto page = source.rowsAfter(0, 2);
+    auto page = source.rowsAfter(std::nullopt, 2);
     QCOMPARE(page.rows.size(), 2);
     QVERIFY(!page.atEnd);
     QCOMPARE(page.rows[1], QStringList({ "Ben", "Wedding", "Jun", "2", "1998", "7" }));
@@ -451,9 +454,152 @@ void TestOccasionStore::badFiles()
     }
     QVERIFY(!source.isOpen());
     QVERIFY_THROWS_EXCEPTION(StoreError, Connection { listPath() }.isOpen());
-    QCOMPARE(QFileInfo::exists(listPath()), kind != BadFile::Missing);
+    QVERIFY_THROWS_EXCEPTION(StoreError, (Connection { listPath(), OpenMode::ReadOnly }.isOpen()));
+    QCOMPARE(QFileInfo::exists(listPath()) || QFileInfo(listPath()).isSymLink(), kind != BadFile::Missing);
     QCOMPARE(fileBytes(listPath()), before);
     QVERIFY(!QFileInfo::exists(listPath() + "-journal"));
+}
+
+void TestOccasionStore::hostileLists_data()
+{
+    QTest::addColumn<HostileCase>("hostile");
+    for (const auto& [name, hostile] : allHostileLists())
+        QTest::newRow(name) << hostile;
+}
+
+// Every walk and every opening over lists that could mislead them. A list that reads goes row by row,
+// each row once, and one edit changes one row; a damaged one ends each walk with the damage named,
+// never goes back, and is never written.
+void TestOccasionStore::hostileLists()
+{
+    QFETCH(HostileCase, hostile);
+    makeHostileList(listPath(), hostile.kind);
+    const QByteArray before = fileBytes(listPath());
+    QStringList expected;
+    for (const OccasionRecord& row : hostileRows())
+        expected << row.name;
+    const auto failureOf = [](const std::function<void()>& run) {
+        try {
+            run();
+        } catch (const StoreError& error) {
+            return error.description();
+        }
+        return QString();
+    };
+    const auto checkDamage = [&](const QString& walk, const QString& failure) {
+        QVERIFY2(failure.startsWith("The list is damaged: " + listPath()) && failure.contains("backup copy")
+                && failure.contains(".recover"),
+            qPrintable(walk + ": " + failure));
+    };
+    constexpr int kBound = 64; // a walk that went round would pass it
+
+    for (const OpenMode mode : { OpenMode::ReadOnly, OpenMode::ReadWrite }) {
+        const QString modeName = mode == OpenMode::ReadOnly ? "read-only" : "read-write";
+        RecordSource source(mode);
+        source.setDatabaseName(listPath());
+        const QString opening = failureOf([&] { source.Refresh(); });
+        if (mode == OpenMode::ReadWrite && !hostile.refusedForEditing.isEmpty()) {
+            QVERIFY2(opening.contains(listPath()) && opening.contains(hostile.refusedForEditing), qPrintable(opening));
+            continue;
+        }
+        QVERIFY2(opening.isEmpty(), qPrintable(modeName + ": " + opening));
+
+        QStringList scanned;
+        QList<qint64> scannedKeys;
+        const QString scanFailure = failureOf([&] {
+            source.scan({ OccasionColumn::Name }, [&](qint64 key, const std::vector<std::string>& texts) {
+                scanned << QString::fromStdString(texts[0]);
+                scannedKeys << key;
+            });
+        });
+        QStringList paged;
+        const QString pageFailure = failureOf([&] {
+            RecordSource::Page page;
+            do {
+                page = source.rowsAfter(page.lastKey, 2);
+                for (const QStringList& row : std::as_const(page.rows))
+                    paged << row.first();
+            } while (!page.atEnd && paged.size() < kBound);
+        });
+        QStringList printed;
+        const QString printFailure = failureOf([&] {
+            Connection connection(listPath(), OpenMode::ReadOnly);
+            auto rows = connection.openTableSnapshot({ "Name", "Occasion", "Month", "Day", "Year" });
+            for (; !rows->isEOF() && printed.size() < kBound; rows->MoveNext())
+                printed << rows->value("Name");
+        });
+        // Moves in table order, then in the order of names; each key at most once.
+        QList<qint64> tableKeys;
+        QStringList tableOrder;
+        const QString tableFailure = failureOf([&] {
+            for (source.MoveFirst(); !source.isEOF() && tableKeys.size() < kBound; source.MoveNext()) {
+                tableKeys << *source.currentKey();
+                tableOrder << source.record().name;
+            }
+        });
+        QList<qint64> nameKeys;
+        QStringList nameOrder;
+        const QString nameFailure = failureOf([&] {
+            source.setIndex("Name");
+            for (source.MoveFirst(); !source.isEOF() && nameKeys.size() < kBound; source.MoveNext()) {
+                nameKeys << *source.currentKey();
+                nameOrder << source.record().name;
+            }
+        });
+        QCOMPARE(QSet<qint64>(tableKeys.begin(), tableKeys.end()).size(), tableKeys.size());
+        QCOMPARE(QSet<qint64>(nameKeys.begin(), nameKeys.end()).size(), nameKeys.size());
+        QVERIFY(scanned.size() < kBound && paged.size() < kBound && printed.size() < kBound);
+
+        if (hostile.damaged) {
+            checkDamage(modeName + " scan", scanFailure);
+            checkDamage(modeName + " grid pages", pageFailure);
+            checkDamage(modeName + " print", printFailure);
+            for (const QString& failure : { tableFailure, nameFailure })
+                if (!failure.isEmpty())
+                    checkDamage(modeName + " moves", failure);
+            if (mode == OpenMode::ReadWrite) {
+                // Damage found once, nothing more is written to the file, nor deleted from it.
+                source.setIndex(QString());
+                source.MoveFirst();
+                source.setField(OccasionColumn::Occasion, "Changed");
+                checkDamage("an edit", failureOf([&] { source.Update(); }));
+                checkDamage("a delete", failureOf([&] { source.Delete(); }));
+                source.close();
+            }
+            QCOMPARE(fileBytes(listPath()), before);
+            continue;
+        }
+        for (const QString& failure : { scanFailure, pageFailure, printFailure, tableFailure, nameFailure })
+            QVERIFY2(failure.isEmpty(), qPrintable(modeName + ": " + failure));
+        QCOMPARE(scanned, expected);
+        QCOMPARE(paged, expected);
+        QCOMPARE(printed, expected);
+        QCOMPARE(tableOrder, expected);
+        QCOMPARE(nameOrder, expected); // the names are in alphabetical order already
+        QCOMPARE(tableKeys, scannedKeys);
+        for (const QString& name : expected) {
+            source.Seek("=", name);
+            QVERIFY(!source.NoMatch());
+            QCOMPARE(source.record().name, name);
+        }
+        QVERIFY(source.MoveToKey(scannedKeys[2]));
+        QCOMPARE(source.record().name, "Cleo");
+        if (mode == OpenMode::ReadWrite) {
+            // One edit changes one row, and one delete removes one, whatever a column calls itself.
+            source.setField(OccasionColumn::Occasion, "Name day");
+            source.Update();
+            source.Seek("=", "Emil");
+            source.Delete();
+            source.close();
+            QList<OccasionRecord> rows = hostileRows();
+            rows[2].occasion = "Name day";
+            rows.removeAt(4);
+            QCOMPARE(readOccasionList(listPath()), rows);
+        }
+    }
+    QVERIFY(!QFileInfo::exists(listPath() + "-journal"));
+    if (!hostile.refusedForEditing.isEmpty())
+        QCOMPARE(fileBytes(listPath()), before);
 }
 
 void TestOccasionStore::createRefusesAnExistingFile()

@@ -4,12 +4,16 @@
 #include "nudgeling.h"
 #include "occasionfixture.h"
 #include "occasionpaths.h"
+#include "ondemanddialogs.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sqlite3.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(BadFile)
+Q_DECLARE_METATYPE(HostileCase)
 
 class TestNudgeling : public QObject
 {
@@ -26,10 +30,15 @@ private slots:
     void dueRowsOneAfterTheOtherInTableOrder();
     void takesTodayAfreshForEachRow();
     void rowRemovedWhileAMessageIsUp();
+    void anotherProgramSavesWhileAMessageIsUp();
     void emptyTable();
     void badFile_data();
     void badFile();
-    void leftOverJournal();
+    void hostileList_data();
+    void hostileList();
+    void journalInAReadOnlyFolder();
+    void remindersOnATerminal_data();
+    void remindersOnATerminal();
 
 private:
     QString listPath() const { return m_dir->filePath(OccasionPaths::kFileName); }
@@ -135,16 +144,20 @@ void TestNudgeling::readsTheReminderWindow_data()
     QTest::newRow("empty") << "" << -99999;
     QTest::newRow("words") << "ten" << -99999;
     QTest::newRow("not a number") << "nan" << -99999;
+    // Megabytes of text are no number, even where blanks surround one: turned down before any reading.
+    QTest::newRow("a number in a megabyte of blanks") << "5" + QString(1 << 20, ' ') << -99999;
 }
 
 void TestNudgeling::readsTheReminderWindow()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const auto read = readRemindIn(text);
-    QCOMPARE(read.has_value(), expected != -99999);
-    if (read)
-        QCOMPARE(int(*read), expected);
+    const QByteArray utf8 = text.toUtf8();
+    for (const auto read : { readRemindIn(text), readRemindIn(std::string_view(utf8.constData(), utf8.size())) }) {
+        QCOMPARE(read.has_value(), expected != -99999);
+        if (read)
+            QCOMPARE(int(*read), expected);
+    }
 }
 
 void TestNudgeling::dueRowsOneAfterTheOtherInTableOrder()
@@ -176,12 +189,21 @@ void TestNudgeling::dueRowsOneAfterTheOtherInTableOrder()
 void TestNudgeling::takesTodayAfreshForEachRow()
 {
     writeOccasionList(listPath(),
-        { occasion("Ann", "Birthday", "Mar", "6", "1970", "0"), occasion("Ben", "Birthday", "Mar", "6", "1970", "0") });
-    // The first message stays up past midnight: Ben's day has passed by the time his row is read.
-    m_dialogs->whileMessageShown = [&](const MessageRequest&) { m_clock.advanceDays(1); };
+        { occasion("Ann", "Birthday", "Mar", "6", "1970", "0"), occasion("Ben", "Birthday", "Mar", "6", "1970", "0"),
+            occasion("Cleo", "Birthday", "Mar", "7", "1970", "0") });
+    // The first message stays up past midnight: Ben's day has passed by the time his row is read, and
+    // Cleo's has come.
+    m_dialogs->whileMessageShown = [&](const MessageRequest& request) {
+        if (request.text.startsWith("Ann"))
+            m_clock.advanceDays(1);
+    };
+    m_dialogs->answerMessage(MessageAnswer::Ok);
     m_dialogs->answerMessage(MessageAnswer::Ok);
     QCOMPARE(runPass(), Nudgeling::Result::Finished);
-    QCOMPARE(m_dialogs->messages.size(), 1);
+    QStringList shown;
+    for (const MessageRequest& message : std::as_const(m_dialogs->messages))
+        shown << message.text;
+    QCOMPARE(shown, QStringList({ "Ann's Birthday is Today!", "Cleo's Birthday is Today!" }));
 }
 
 void TestNudgeling::rowRemovedWhileAMessageIsUp()
@@ -201,6 +223,34 @@ void TestNudgeling::rowRemovedWhileAMessageIsUp()
     for (const MessageRequest& message : std::as_const(m_dialogs->messages))
         shown << message.text;
     QCOMPARE(shown, QStringList({ "Ann's Birthday is Today!", "Cleo's Birthday is Today!" }));
+}
+
+void TestNudgeling::anotherProgramSavesWhileAMessageIsUp()
+{
+    writeOccasionList(listPath(),
+        { occasion("Ann", "Birthday", "Mar", "6", "1970", "0"), occasion("Ben", "Birthday", "Mar", "6", "1970", "0") });
+    // While Ann's message waits, Brightdate saves at once, without waiting for any lock: no read of the
+    // list may be under way. Ben's message then shows what was saved.
+    QString saveFailure = "not saved";
+    m_dialogs->whileMessageShown = [&](const MessageRequest& request) {
+        if (!request.text.startsWith("Ann"))
+            return;
+        Connection brightdate(listPath());
+        sqlite3_busy_timeout(brightdate.handle(), 0);
+        try {
+            brightdate.execute("UPDATE Calender SET Occasion = ? WHERE Name = ?", { "Name day", "Ben" });
+            brightdate.execute("INSERT INTO Calender (Name) VALUES (?)", { "Cleo" });
+            saveFailure.clear();
+        } catch (const StoreError& error) {
+            saveFailure = error.description();
+        }
+    };
+    m_dialogs->answerMessage(MessageAnswer::Ok);
+    m_dialogs->answerMessage(MessageAnswer::Ok);
+    QCOMPARE(runPass(), Nudgeling::Result::Finished);
+    QVERIFY2(saveFailure.isEmpty(), qPrintable(saveFailure));
+    QCOMPARE(m_dialogs->messages.size(), 2);
+    QCOMPARE(m_dialogs->messages[1].text, "Ben's Name day is Today!");
 }
 
 void TestNudgeling::emptyTable()
@@ -235,31 +285,96 @@ void TestNudgeling::badFile()
     QCOMPARE(shown.buttons, MessageButtons::Ok);
     QVERIFY2(shown.text.contains(listPath()), qPrintable(shown.text));
     QVERIFY2(shown.text.contains(badFileProblem(kind)), qPrintable(shown.text));
-    QCOMPARE(QFileInfo::exists(listPath()), kind != BadFile::Missing);
+    QCOMPARE(QFileInfo::exists(listPath()) || QFileInfo(listPath()).isSymLink(), kind != BadFile::Missing);
     QCOMPARE(fileBytes(listPath()), before);
 }
 
-void TestNudgeling::leftOverJournal()
+void TestNudgeling::hostileList_data()
 {
-    // Brightdate stopped while saving: only a program that may write can roll its journal back.
-    writeOccasionList(listPath(), { occasion() });
-    const QString journal = listPath() + "-journal";
-    {
-        QFile file(journal);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, '\x5a'));
-    }
+    QTest::addColumn<HostileCase>("hostile");
+    for (const auto& [name, hostile] : allHostileLists())
+        QTest::newRow(name) << hostile;
+}
+
+// Every row of these lists is due today. A list that reads reminds of each row once, in order, and a
+// journal left by a stopped save is rolled back first. A damaged one reminds of the rows read before
+// the damage, each once, then says the list is damaged, and is not changed.
+void TestNudgeling::hostileList()
+{
+    QFETCH(HostileCase, hostile);
+    makeHostileList(listPath(), hostile.kind);
     const QByteArray before = fileBytes(listPath());
-    const QByteArray journalBefore = fileBytes(journal);
+    m_dialogs->whileMessageShown = [&](const MessageRequest&) { m_dialogs->answerMessage(MessageAnswer::Ok); };
+
+    const Nudgeling::Result result = runPass();
+
+    QStringList expected;
+    for (const OccasionRecord& row : hostileRows())
+        expected << row.name + "'s Birthday is Today!";
+    QStringList reminders;
+    for (const MessageRequest& message : std::as_const(m_dialogs->messages))
+        reminders << message.text;
+    QVERIFY(!QFileInfo::exists(listPath() + "-journal"));
+    if (!hostile.damaged) {
+        QCOMPARE(result, Nudgeling::Result::Finished);
+        QCOMPARE(reminders, expected);
+        if (hostile.kind == HostileList::LeftOverJournal)
+            QCOMPARE(readOccasionList(listPath()), hostileRows());
+        else
+            QCOMPARE(fileBytes(listPath()), before);
+        return;
+    }
+    QCOMPARE(result, Nudgeling::Result::Failed);
+    const QString damage = reminders.takeLast();
+    QVERIFY2(damage.startsWith("The list is damaged: " + listPath()), qPrintable(damage));
+    QCOMPARE(m_dialogs->messages.last().icon, MessageIcon::Critical);
+    QVERIFY(!reminders.isEmpty());
+    QCOMPARE(reminders, expected.mid(0, reminders.size()));
+    QCOMPARE(fileBytes(listPath()), before);
+}
+
+void TestNudgeling::journalInAReadOnlyFolder()
+{
+    if (geteuid() == 0)
+        QSKIP("file permissions do not stop root: run by tst_nudgeling_unprivileged");
+    // Only a program that may write can roll a stopped save back: where none may, the pass says so.
+    const QString folder = m_dir->filePath("locked");
+    QVERIFY(QDir().mkpath(folder));
+    const QString list = folder + "/" + OccasionPaths::kFileName;
+    makeHostileList(list, HostileList::LeftOverJournal);
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QByteArray before = fileBytes(list);
+    QVERIFY(QDir::setCurrent(folder));
     m_dialogs->answerMessage(MessageAnswer::Ok);
 
-    QCOMPARE(runPass(), Nudgeling::Result::Failed);
+    const Nudgeling::Result result = runPass();
 
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(result, Nudgeling::Result::Failed);
     QCOMPARE(m_dialogs->messages.size(), 1);
     const QString text = m_dialogs->messages.first().text;
-    QVERIFY2(text.contains(listPath()) && text.contains("unfinished"), qPrintable(text));
-    QCOMPARE(fileBytes(listPath()), before);
-    QCOMPARE(fileBytes(journal), journalBefore);
+    QVERIFY2(text.contains(list) && text.contains("unfinished") && text.contains("read-only"), qPrintable(text));
+    QCOMPARE(fileBytes(list), before);
+    QVERIFY(QFileInfo::exists(list + "-journal"));
+}
+
+void TestNudgeling::remindersOnATerminal_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("plain, accents kept") << "Zoë's Birthday is Today!" << QByteArray("Zoë's Birthday is Today!");
+    QTest::newRow("a NUL does not end it") << QString::fromLatin1("Ann\0Bea", 7) << QByteArray("Ann\\0Bea");
+    QTest::newRow("line breaks and tabs") << "a\nb\r\tc" << QByteArray("a\\nb\\r\\tc");
+    QTest::newRow("a terminal's escape sequence") << "\x1b[2J\x7f" << QByteArray("\\x1b[2J\\x7f");
+    QTest::newRow("a control of the second set") << QString(QChar(char16_t(0x85))) << QByteArray("\\x85");
+    QTest::newRow("a backslash itself") << "C:\\0" << QByteArray("C:\\\\0");
+}
+
+void TestNudgeling::remindersOnATerminal()
+{
+    QFETCH(QString, text);
+    QTEST(escapedForTerminal(text), "line");
 }
 
 QTEST_GUILESS_MAIN(TestNudgeling)

@@ -5,11 +5,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 const QString kInsert = QStringLiteral("INSERT INTO Calender (Name, Occasion, Month, Day, Year, \"Zuduza in\") "
                                        "VALUES (?, ?, ?, ?, ?, ?)");
+
+QList<QVariantList> rawRows(const QList<OccasionRecord>& rows)
+{
+    QList<QVariantList> raw;
+    for (const OccasionRecord& row : rows)
+        raw << QVariantList { row.name, row.occasion, row.month, row.day, row.year, row.zuduzaIn };
+    return raw;
 }
+
+} // namespace
 
 OccasionRecord occasion(const QString& name,
     const QString& what,
@@ -33,17 +44,16 @@ void writeRawOccasionList(const QString& path, const QList<QVariantList>& rows)
 
 void writeOccasionList(const QString& path, const QList<OccasionRecord>& rows)
 {
-    QList<QVariantList> raw;
-    for (const OccasionRecord& row : rows)
-        raw << QVariantList { row.name, row.occasion, row.month, row.day, row.year, row.zuduzaIn };
-    writeRawOccasionList(path, raw);
+    writeRawOccasionList(path, rawRows(rows));
 }
 
 QList<OccasionRecord> readOccasionList(const QString& path)
 {
     Connection connection(path, OpenMode::ReadOnly);
-    auto rows = connection.openSnapshot(
-        QStringLiteral("SELECT Name, Occasion, Month, Day, Year, \"Zuduza in\" FROM Calender ORDER BY rowid"));
+    QStringList columns;
+    for (const OccasionColumn column : kOccasionColumns)
+        columns << columnName(column);
+    auto rows = connection.openTableSnapshot(columns);
     QList<OccasionRecord> result;
     for (; !rows->isEOF(); rows->MoveNext()) {
         OccasionRecord row;
@@ -62,6 +72,76 @@ QByteArray fileBytes(const QString& path)
     return file.readAll();
 }
 
+namespace {
+
+// Replaces the table Calender by one made with this statement, holding the given rows.
+void remakeTable(
+    const QString& path, const QString& createTable, const QString& insert, const QList<QVariantList>& rows)
+{
+    createOccasionList(path);
+    Connection connection(path);
+    connection.execute(QStringLiteral("DROP TABLE Calender"));
+    connection.execute(createTable);
+    connection.execute(QStringLiteral("CREATE INDEX Name ON Calender (Name)"));
+    for (const QVariantList& row : rows)
+        connection.execute(insert, row);
+}
+
+int bigEndian(const QByteArray& bytes, qsizetype at, int size)
+{
+    int value = 0;
+    for (int i = 0; i < size; ++i)
+        value = value << 8 | quint8(bytes[at + i]);
+    return value;
+}
+
+// Gives the n-th row of the table's first leaf page another row number, written in place in the file.
+// Works while row numbers and record sizes stay below 128, so each takes one byte.
+void patchRowid(const QString& path, int cell, int rowid)
+{
+    int rootPage = 0;
+    {
+        Connection connection(path, OpenMode::ReadOnly);
+        auto root
+            = connection.openSnapshot(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'Calender'"));
+        rootPage = root->value(QStringLiteral("rootpage")).toInt();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return;
+    QByteArray bytes = file.readAll();
+    const int pageSize = bigEndian(bytes, 16, 2);
+    const qsizetype page = qsizetype(rootPage - 1) * pageSize;
+    Q_ASSERT(quint8(bytes[page]) == 0x0d); // a leaf of a table
+    const int cellAt = bigEndian(bytes, page + 8 + 2 * cell, 2);
+    Q_ASSERT(quint8(bytes[page + cellAt]) < 0x80 && quint8(bytes[page + cellAt + 1]) < 0x80);
+    bytes[page + cellAt + 1] = char(rowid);
+    file.seek(0);
+    file.write(bytes);
+}
+
+// A save stopped halfway: the file holds part of a transaction that changed every row and added many,
+// and beside it the journal that takes those changes back.
+void makeLeftOverJournal(const QString& path)
+{
+    QTemporaryDir scratch;
+    const QString original = scratch.filePath(QStringLiteral("Zuduza.mdb"));
+    writeOccasionList(original, hostileRows());
+    Connection writer(original);
+    // A cache this small spills changed pages into the file before the save ends.
+    writer.execute(QStringLiteral("PRAGMA cache_size = 2"));
+    writer.execute(QStringLiteral("BEGIN"));
+    writer.execute(QStringLiteral("UPDATE Calender SET Occasion = 'Changed', \"Zuduza in\" = '-1'"));
+    for (int i = 0; i < 300; ++i)
+        writer.execute(QStringLiteral("INSERT INTO Calender (Name, Occasion) VALUES (?, ?)"),
+            { QStringLiteral("Filler %1").arg(i), QString(200, QLatin1Char('x')) });
+    QFile::copy(original, path);
+    QFile::copy(original + QStringLiteral("-journal"), path + QStringLiteral("-journal"));
+    writer.execute(QStringLiteral("ROLLBACK"));
+}
+
+} // namespace
+
 void makeBadFile(const QString& path, BadFile kind)
 {
     QFile file(path);
@@ -70,6 +150,24 @@ void makeBadFile(const QString& path, BadFile kind)
         return;
     case BadFile::Folder:
         QDir().mkpath(path);
+        return;
+    case BadFile::SymlinkLoop: {
+        const QString other = QFileInfo(path).absolutePath() + QStringLiteral("/Loop.mdb");
+        QFile::link(other, path);
+        QFile::link(path, other);
+        return;
+    }
+    case BadFile::AllKeysShadowed:
+        remakeTable(path,
+            QStringLiteral("CREATE TABLE Calender (rowid TEXT, Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, "
+                           "Year TEXT, \"Zuduza in\" TEXT, _ROWID_ INTEGER, oid TEXT)"),
+            kInsert, rawRows(hostileRows()));
+        return;
+    case BadFile::WithoutRowid:
+        remakeTable(path,
+            QStringLiteral("CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "
+                           "\"Zuduza in\" TEXT, PRIMARY KEY (Name, Occasion)) WITHOUT ROWID"),
+            kInsert, rawRows(hostileRows()));
         return;
     case BadFile::NoTable:
     case BadFile::MissingColumn: {
@@ -102,7 +200,10 @@ QList<std::pair<const char*, BadFile>> allBadFiles()
 {
     return { { "missing", BadFile::Missing }, { "empty", BadFile::Empty }, { "random bytes", BadFile::RandomBytes },
         { "old Access file", BadFile::AccessJet }, { "no table Calender", BadFile::NoTable },
-        { "a column missing", BadFile::MissingColumn }, { "a folder", BadFile::Folder } };
+        { "a column missing", BadFile::MissingColumn }, { "a folder", BadFile::Folder },
+        { "a symbolic link loop", BadFile::SymlinkLoop },
+        { "rowid, _rowid_ and oid all columns", BadFile::AllKeysShadowed },
+        { "WITHOUT ROWID", BadFile::WithoutRowid } };
 }
 
 QString badFileProblem(BadFile kind)
@@ -120,8 +221,84 @@ QString badFileProblem(BadFile kind)
         return QStringLiteral("has no table Calender");
     case BadFile::MissingColumn:
         return QStringLiteral("column \"Zuduza in\" is missing");
+    case BadFile::SymlinkLoop:
+        return QStringLiteral("symbolic link that leads round a loop");
+    case BadFile::AllKeysShadowed:
+        return QStringLiteral("columns named rowid, _rowid_ and oid");
+    case BadFile::WithoutRowid:
+        return QStringLiteral("WITHOUT ROWID table");
     case BadFile::Folder:
         break;
     }
     return QStringLiteral("is a folder");
+}
+
+QList<OccasionRecord> hostileRows()
+{
+    QList<OccasionRecord> rows;
+    for (const char* name : { "Ann", "Ben", "Cleo", "Dora", "Emil", "Fay" })
+        rows << occasion(QString::fromLatin1(name), QStringLiteral("Birthday"), QStringLiteral("Mar"),
+            QStringLiteral("6"), QStringLiteral("1970"), QStringLiteral("0"));
+    return rows;
+}
+
+void makeHostileList(const QString& path, HostileList kind)
+{
+    QList<QVariantList> rows = rawRows(hostileRows());
+    switch (kind) {
+    case HostileList::RowidText:
+    case HostileList::RowidDuplicates: {
+        const bool text = kind == HostileList::RowidText;
+        for (int i = 0; i < rows.size(); ++i)
+            rows[i].prepend(text ? QVariant(QStringLiteral("row %1").arg(rows.size() - i)) : QVariant(7));
+        remakeTable(path,
+            QStringLiteral("CREATE TABLE Calender (Name TEXT, Occasion TEXT, rowid %1, Month TEXT, Day TEXT, Year "
+                           "TEXT, \"Zuduza in\" TEXT)")
+                .arg(text ? QStringLiteral("TEXT") : QStringLiteral("INTEGER")),
+            QStringLiteral("INSERT INTO Calender (rowid, Name, Occasion, Month, Day, Year, \"Zuduza in\") VALUES (?, "
+                           "?, ?, ?, ?, ?, ?)"),
+            rows);
+        return;
+    }
+    case HostileList::GeneratedColumn:
+        for (QVariantList& row : rows)
+            row.removeAt(4);
+        remakeTable(path,
+            QStringLiteral("CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, \"Zuduza in\" "
+                           "TEXT, Year TEXT GENERATED ALWAYS AS ('19' || '70'))"),
+            QStringLiteral("INSERT INTO Calender (Name, Occasion, Month, Day, \"Zuduza in\") VALUES (?, ?, ?, ?, ?)"),
+            rows);
+        return;
+    case HostileList::OutOfOrderRowid:
+        writeOccasionList(path, hostileRows());
+        patchRowid(path, 3, 2); // Dora's number 4 becomes 2, Ben's
+        return;
+    case HostileList::CutShort: {
+        // Enough long rows to fill more pages of the table than of its index, so the file ends in one of
+        // the table's. They are never due, so reminders come only from the six.
+        for (int i = 0; i < 20; ++i)
+            rows << QVariantList { QStringLiteral("Long %1").arg(i), QString(500, QLatin1Char('x')), "Mar", "6", "1970",
+                "-1" };
+        writeRawOccasionList(path, rows);
+        QFile file(path);
+        if (file.open(QIODevice::ReadWrite))
+            file.resize(file.size() - 1000);
+        return;
+    }
+    case HostileList::LeftOverJournal:
+        makeLeftOverJournal(path);
+        return;
+    }
+}
+
+QList<std::pair<const char*, HostileCase>> allHostileLists()
+{
+    return {
+        { "a TEXT column named rowid", { HostileList::RowidText, false, QString() } },
+        { "an INTEGER column named rowid, values repeated", { HostileList::RowidDuplicates, false, QString() } },
+        { "a generated column", { HostileList::GeneratedColumn, false, QStringLiteral("is a generated column") } },
+        { "a row number out of order", { HostileList::OutOfOrderRowid, true, QString() } },
+        { "cut short mid-page", { HostileList::CutShort, true, QString() } },
+        { "a journal left by a stopped save", { HostileList::LeftOverJournal, false, QString() } },
+    };
 }

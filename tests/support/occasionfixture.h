@@ -29,9 +29,44 @@ QList<OccasionRecord> readOccasionList(const QString& path);
 
 QByteArray fileBytes(const QString& path);
 
-// Files named like an occasion list that are not one; none of them may ever be changed by opening.
-enum class BadFile { Missing, Empty, RandomBytes, AccessJet, NoTable, MissingColumn, Folder };
+// Files named like an occasion list that no opening may accept; none of them may ever be changed by
+// trying.
+enum class BadFile {
+    Missing,
+    Empty,
+    RandomBytes,
+    AccessJet,
+    NoTable,
+    MissingColumn,
+    Folder,
+    SymlinkLoop, //!< a link to a link back to the first
+    AllKeysShadowed, //!< columns named rowid, _rowid_ and oid: no name is left for the row number
+    WithoutRowid, //!< a table without row numbers at all
+};
 
 void makeBadFile(const QString& path, BadFile kind);
 QList<std::pair<const char*, BadFile>> allBadFiles(); //!< each kind with a row name for a test table
 QString badFileProblem(BadFile kind); //!< the words the failure's description must contain
+
+// Occasion lists that open but are hostile in another way. Every walk and every opening runs over them.
+enum class HostileList {
+    RowidText, //!< a TEXT column named rowid, shadowing the row number for anyone who says "rowid"
+    RowidDuplicates, //!< an INTEGER column named rowid whose values repeat
+    GeneratedColumn, //!< Year worked out by the database: readable, never writable
+    OutOfOrderRowid, //!< one row's number patched out of order in its page: damaged
+    CutShort, //!< the file ends in the middle of its last page: damaged
+    LeftOverJournal, //!< a save stopped halfway, its journal beside the file
+};
+
+struct HostileCase
+{
+    HostileList kind;
+    bool damaged = false; //!< walks end with the "list is damaged" failure rather than at the last row
+    QString refusedForEditing; //!< words of the failure of a read-write opening; empty: it opens
+};
+
+void makeHostileList(const QString& path, HostileList kind);
+QList<std::pair<const char*, HostileCase>> allHostileLists();
+// The rows of every hostile list that is not damaged, in table order: each due on 6 March (today in the
+// tests that run Nudgeling over them), named Ann, Ben, Cleo, Dora, Emil and Fay.
+QList<OccasionRecord> hostileRows();
