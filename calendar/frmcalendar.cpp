@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -497,7 +498,7 @@ void frmCalendar::showAlarmWindow()
 
 void frmCalendar::runPrint()
 {
-    printOccasionList(this, m_services);
+    printOccasionList(this, m_services, m_data1.DatabaseName());
 }
 
 void frmCalendar::runBackup()
@@ -564,8 +565,10 @@ void frmCalendar::mnuBackupTriggered()
 
 void frmCalendar::mnuStartTriggered()
 {
-    runFromMenu(QStringLiteral("Nudgeling could not be added to the startup programs."),
-        [this] { addNudgelingToStartup(m_services); });
+    runFromMenu(QStringLiteral("Nudgeling could not be added to the startup programs."), [this] {
+        addNudgelingToStartup(
+            m_services, QCoreApplication::applicationDirPath(), QFileInfo(m_data1.DatabaseName()).absolutePath());
+    });
 }
 
 void frmCalendar::mnuContentsTriggered()

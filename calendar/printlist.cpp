@@ -2,7 +2,6 @@
 
 #include "commands.h"
 #include "connection.h"
-#include "occasionpaths.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -150,7 +149,7 @@ int printOccasionRows(QPrinter& printer, const QString& databasePath)
     return printed;
 }
 
-void printOccasionListAt(QWidget* window, Services& services, const QString& databasePath)
+void printOccasionList(QWidget* window, Services& services, const QString& databasePath)
 {
     QString failure;
     {
@@ -167,9 +166,4 @@ void printOccasionListAt(QWidget* window, Services& services, const QString& dat
     }
     if (!failure.isEmpty())
         services.dialogs.message(MessageRequest { failure, kProgramTitle, MessageButtons::Ok, MessageIcon::None });
-}
-
-void printOccasionList(QWidget* window, Services& services)
-{
-    printOccasionListAt(window, services, OccasionPaths::programFolderPath());
 }

@@ -47,7 +47,3 @@ private:
 // returns how many it printed. An empty list prints nothing and begins no document. Throws StoreError
 // for the list and PrintError for the printer; a document begun is ended either way.
 int printOccasionRows(QPrinter& printer, const QString& databasePath);
-
-// The print command on the list at databasePath: the hourglass on window meanwhile, the default printer,
-// and a message for a failure. printOccasionList() runs it on the list in the program's folder.
-void printOccasionListAt(QWidget* window, Services& services, const QString& databasePath);

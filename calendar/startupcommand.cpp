@@ -3,17 +3,22 @@
 #include "autostart.h"
 
 #include <QDir>
+#include <QFileInfo>
 
-void addNudgelingToStartup(Services& services)
+void addNudgelingToStartup(Services& services, const QString& programFolder, const QString& listFolder)
 {
-    // Nudgeling reads the occasion list from its working directory, so it starts in this one.
-    const QString directory = QDir::currentPath();
+    // The Nudgeling installed with this Brightdate, started where the list is: it reads the list from
+    // its working directory.
+    const QString program = QDir(programFolder).filePath(QStringLiteral("Nudgeling"));
+    const QFileInfo target(program);
     QString error;
-    if (directory.isEmpty())
-        error = QStringLiteral("The current folder cannot be read.");
-    else if (Autostart::writeEntry(
-                 QStringLiteral("Nudgeling"), directory + QStringLiteral("/Nudgeling"), directory, &error))
+    if (!target.isFile() || !target.isExecutable()) {
+        // An entry that starts nothing would fail unseen at every login.
+        error = QStringLiteral("There is no program Nudgeling at %1: it belongs in the same folder as Brightdate.")
+                    .arg(QDir::toNativeSeparators(program));
+    } else if (Autostart::writeEntry(QStringLiteral("Nudgeling"), program, listFolder, &error)) {
         return;
+    }
     services.dialogs.message(MessageRequest {
         QStringLiteral("Nudgeling could not be added to the programs started at login.\n\n%1").arg(error),
         kProgramTitle, MessageButtons::Ok, MessageIcon::None });

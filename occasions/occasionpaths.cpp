@@ -1,6 +1,5 @@
 #include "occasionpaths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace OccasionPaths {
@@ -10,19 +9,9 @@ QString joinCurrentDirectory(const QString& directory)
     return directory + QLatin1Char('/') + kFileName;
 }
 
-QString joinProgramFolder(const QString& folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder + kFileName : folder + QLatin1Char('/') + kFileName;
-}
-
 QString currentDirectoryPath()
 {
     return joinCurrentDirectory(QDir::currentPath());
-}
-
-QString programFolderPath()
-{
-    return joinProgramFolder(QCoreApplication::applicationDirPath());
 }
 
 } // namespace OccasionPaths

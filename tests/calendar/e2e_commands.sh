@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The real Brightdate under a virtual X screen, started in a folder whose name needs quoting, used from
-# its menus as a person would: Options > Add Nudgeling to StartUp writes a valid autostart entry,
-# Help > Contents opens the help window, Options > Backup copies the list to the path typed, and
-# File > Print, with no printer to reach, says so. File > Exit then ends the program, also
-# with the help window still open.
+# The real Brightdate under a virtual X screen, installed in one folder and started in another, both with
+# names that need quoting, used from its menus as a person would: Options > Add Nudgeling to StartUp
+# writes a valid autostart entry that starts the Nudgeling beside Brightdate in the list's folder, and
+# says so when that Nudgeling is gone; Help > Contents opens the help window, Options > Backup copies the
+# list to the path typed, and File > Print, with no printer to reach, says so. File > Exit then ends
+# the program, also with the help window still open.
 set -euo pipefail
 
 source "$(dirname "$0")/../support/e2e.sh"
 brightdate="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Brightdate"
+programs="$work/Bob's \"programs\" 50%"
 folder="$work/Ann's \"list\" 100%"
 e2e_logs+=("$work/stderr.txt")
 
@@ -31,7 +33,8 @@ menu() {
     sleep 0.5
 }
 
-mkdir -p "$folder" "$work/home" "$work/config"
+mkdir -p "$programs" "$folder" "$work/home" "$work/config"
+cp "$brightdate" "$(dirname "$brightdate")/Nudgeling" "$programs/"
 sqlite3 "$folder/Zuduza.mdb" <<'SQL'
 CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);
 CREATE INDEX Name ON Calender (Name);
@@ -41,20 +44,30 @@ SQL
 
 # No print spooler is reachable at that socket: printing never reaches a real printer of this machine.
 (cd "$folder" && HOME="$work/home" XDG_CONFIG_HOME="$work/config" CUPS_SERVER="$work/no-cups.sock" \
-    exec "$brightdate") 2>"$work/stderr.txt" &
+    exec "$programs/Brightdate") 2>"$work/stderr.txt" &
 pid=$!
 e2e_pids+=("$pid")
 main="$(timeout 30 xdotool search --sync --onlyvisible --name '^Brightdate$' | head -n 1)" \
     || fail "no window titled Brightdate"
 
-# Options > Add Nudgeling to StartUp: a valid entry that starts Nudgeling in this folder; nothing shown.
+# Options > Add Nudgeling to StartUp: a valid entry that starts the Nudgeling beside Brightdate in the
+# list's folder; nothing shown.
 menu o d
 entry="$work/config/autostart/Nudgeling.desktop"
 eventually test -f "$entry" || fail "no autostart entry at $entry"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
-grep -qxF "Exec=\"$work/Ann's \\\\\"list\\\\\" 100%%/Nudgeling\"" "$entry" || fail "unexpected Exec in: $(cat "$entry")"
+grep -qxF "Exec=\"$work/Bob's \\\\\"programs\\\\\" 50%%/Nudgeling\"" "$entry" || fail "unexpected Exec in: $(cat "$entry")"
 grep -qxF "Path=$folder" "$entry" || fail "unexpected Path in: $(cat "$entry")"
 [ "$(windows_named '^Brightdate$')" = "1" ] || fail "the startup command showed a window"
+
+# With that Nudgeling gone, the command says so and writes no entry.
+rm "$entry" "$programs/Nudgeling"
+menu o d
+eventually test "$(windows_named '^Brightdate$')" = "2" || fail "no message for a missing Nudgeling"
+focus_newest '^Brightdate$'
+xdotool key --clearmodifiers Return
+eventually test "$(windows_named '^Brightdate$')" = "1" || fail "the missing-Nudgeling message stayed"
+[ ! -e "$entry" ] || fail "an entry was written for a missing Nudgeling: $(cat "$entry")"
 
 # Help > Contents: the help window with its contents page.
 menu h c

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # File > Print in the real Brightdate, through a real print spooler: a private CUPS scheduler whose
 # default queue hands each job's document to a folder. Brightdate runs from a folder of its own with
-# another current directory: the list printed must be the one beside the program. The spooled
-# document is Qt's PDF, read back with pdftotext.
+# another current directory: the list printed must be the one the window has open, in the current
+# directory, not one beside the program. The spooled document is Qt's PDF, read back with pdftotext.
 set -euo pipefail
 
 source "$(dirname "$0")/../support/e2e.sh"
@@ -78,13 +78,13 @@ eventually bash -c "ls '$work/out'/job-*.pdf >/dev/null 2>&1" || fail "no job re
 job="$(ls "$work/out"/job-*.pdf | head -n 1)"
 eventually bash -c "pdftotext '$job' - >/dev/null 2>&1" || fail "the job is not a complete PDF"
 text="$(pdftotext -layout "$job" -)"
-grep -q "Annabel .*Birthday .*Mar .*14 .*1970" <<<"$text" || fail "the list beside the program was not printed: $text"
-grep -q "Bartholomew .*Wedding anniversary .*Jun .*2 .*1990" <<<"$text" || fail "second row missing: $text"
-grep -q "Cornelius" <<<"$text" && fail "the list of the current directory was printed"
+grep -q "Cornelius .*Birthday .*Mar .*14 .*1970" <<<"$text" || fail "the list the window has open was not printed: $text"
+grep -q "Dorothea .*Wedding anniversary .*Jun .*2 .*1990" <<<"$text" || fail "second row missing: $text"
+grep -q "Annabel" <<<"$text" && fail "the list beside the program was printed"
 [ "$(xdotool search --onlyvisible --name '^Brightdate$' | wc -l)" = "1" ] || fail "printing showed a window"
 
 xdotool key --clearmodifiers alt+f
 sleep 0.3
 xdotool key --clearmodifiers e
 e2e_expect_exit "$pid" "Brightdate, after File > Exit,"
-echo "File > Print sent the list beside the program to the default queue: $(wc -l <<<"$text") lines"
+echo "File > Print sent the open list to the default queue: $(wc -l <<<"$text") lines"

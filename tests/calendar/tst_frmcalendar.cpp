@@ -594,20 +594,23 @@ private slots:
         auto pressButton = [toolbar](int index) {
             QTest::mouseClick(toolbar->widgetForAction(toolbar->actions().at(index)), Qt::LeftButton);
         };
-        // Printing reads the list beside the program file, which the test's folder does not hold: it
-        // reports that itself, from the toolbar as from the menu.
-        dialogs().answerMessage(MessageAnswer::Ok);
-        dialogs().answerMessage(MessageAnswer::Ok);
+        // Printing prints the list the window has open, not one beside the program file.
+        const QString pdf = m_dir->filePath(QStringLiteral("list.pdf"));
+        m_fakes->printers.outputFile = pdf;
         dialogs().answerInput(QString()); // backup cancelled
         dialogs().answerInput(QString());
         pressButton(1);
+        QVERIFY(QFile::remove(pdf));
         trigger("mnuPrint");
+        QVERIFY(QFile::exists(pdf));
         pressButton(2);
         QVERIFY(!m_window->Data1().isOpen()); // the backup closed the list, copied or not
         click("cmdSave");
         trigger("mnuBackup");
         pressButton(3);
         trigger("mnuContents");
+        // The startup link starts the Nudgeling beside this program; the test program has none.
+        dialogs().answerMessage(MessageAnswer::Ok);
         trigger("mnuStart");
         if (oldConfig.isNull())
             qunsetenv("XDG_CONFIG_HOME");
@@ -623,7 +626,10 @@ private slots:
         QCOMPARE(calls.at(4), QStringLiteral("help"));
         QCOMPARE(calls.at(5), QStringLiteral("help"));
         QCOMPARE(m_fakes->helpViewer.owners, (QList<QWidget*> { m_window.get(), m_window.get() }));
-        QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("config/autostart/Nudgeling.desktop"))));
+        QCOMPARE(dialogs().messages.size(), 1);
+        const QString nudgeling = QCoreApplication::applicationDirPath() + QStringLiteral("/Nudgeling");
+        QVERIFY2(lastMessage().text.contains(nudgeling), qPrintable(lastMessage().text));
+        QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("config/autostart/Nudgeling.desktop"))));
     }
 
     void toolbarFailureIsSilentMenuFailureIsReported()

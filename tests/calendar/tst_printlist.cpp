@@ -3,8 +3,6 @@
 #include "occasionfixture.h"
 #include "printlist.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -277,7 +275,7 @@ private slots:
         auto services = fakes.services();
         QWidget window;
 
-        printOccasionListAt(&window, services, m_list);
+        printOccasionList(&window, services, m_list);
 
         QVERIFY(fakes.dialogs.messages.isEmpty());
         QVERIFY(!QFile::exists(m_pdf)); // no document was begun
@@ -310,7 +308,7 @@ private slots:
         if (!message.isEmpty())
             fakes.dialogs.answerMessage(MessageAnswer::Ok);
 
-        printOccasionListAt(&window, services, m_list);
+        printOccasionList(&window, services, m_list);
 
         if (listExists)
             QCOMPARE(printers.shapeWhilePrinting, Qt::WaitCursor);
@@ -329,29 +327,6 @@ private slots:
         QCOMPARE(shown.icon, MessageIcon::None);
         QCOMPARE(shown.buttons, MessageButtons::Ok);
         QCOMPARE(fakes.dialogs.unusedAnswers(), 0);
-    }
-
-    void printsTheListInTheProgramFolder()
-    {
-        const QString programList = QCoreApplication::applicationDirPath() + QStringLiteral("/Zuduza.mdb");
-        if (QFile::exists(programList))
-            QSKIP("a Zuduza.mdb lies beside the test program");
-        // A list in the current directory is not the one printed.
-        writeOccasionList(m_list, { occasion() });
-        const QString home = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir->path()));
-        FakeServices fakes;
-        fakes.printers.outputFile = m_pdf;
-        fakes.dialogs.answerMessage(MessageAnswer::Ok);
-        auto services = fakes.services();
-
-        printOccasionList(nullptr, services);
-
-        QDir::setCurrent(home);
-        QCOMPARE(fakes.dialogs.messages.size(), 1);
-        QVERIFY2(
-            fakes.dialogs.messages.first().text.contains(programList), qPrintable(fakes.dialogs.messages.first().text));
-        QVERIFY(!QFile::exists(m_pdf));
     }
 };
 

@@ -39,18 +39,26 @@ private:
     std::unique_ptr<FakeServices> m_fakes;
 
     QString entry() const { return m_dir->filePath(QStringLiteral("config/autostart/Nudgeling.desktop")); }
-    void addNudgeling()
+    // A new folder of that name inside the temporary one.
+    QString folder(const QString& name) const
+    {
+        const QString path = m_dir->filePath(name);
+        return QDir().mkpath(path) ? path : QString();
+    }
+    // Puts a stand-in Nudgeling into the folder (never started) and returns the folder.
+    QString withNudgeling(const QString& name) const
+    {
+        const QString path = folder(name);
+        QFile program(path + QStringLiteral("/Nudgeling"));
+        if (path.isEmpty() || !program.open(QIODevice::WriteOnly) || program.write("#!/bin/sh\n") < 0
+            || !program.setPermissions(program.permissions() | QFile::ExeOwner))
+            return QString();
+        return path;
+    }
+    void addNudgeling(const QString& programFolder, const QString& listFolder)
     {
         Services services = m_fakes->services();
-        addNudgelingToStartup(services);
-    }
-    // Runs the command from a new folder of that name inside the temporary one.
-    QString startIn(const QString& folder)
-    {
-        const QString directory = m_dir->filePath(folder);
-        if (!QDir().mkpath(directory) || !QDir::setCurrent(directory))
-            return QString();
-        return QDir::currentPath();
+        addNudgelingToStartup(services, programFolder, listFolder);
     }
 
 private slots:
@@ -115,10 +123,11 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, exec);
         QFETCH(QString, path);
-        const QString directory = startIn(folder);
+        // The build-folder layout: the list lies beside the programs.
+        const QString directory = withNudgeling(folder);
         QVERIFY(!directory.isEmpty());
 
-        addNudgeling();
+        addNudgeling(directory, directory);
 
         QVERIFY(m_fakes->dialogs.messages.isEmpty()); // success shows nothing
         const QString expected = QStringLiteral("[Desktop Entry]\n"
@@ -133,13 +142,61 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 
+    void startsTheProgramBesideBrightdateInTheListsFolder()
+    {
+        const QString programs = withNudgeling(QStringLiteral("bin"));
+        const QString lists = folder(QStringLiteral("lists"));
+        QVERIFY(!programs.isEmpty() && !lists.isEmpty());
+
+        addNudgeling(programs, lists);
+
+        QVERIFY(m_fakes->dialogs.messages.isEmpty());
+        const QStringList lines = QString::fromUtf8(fileBytes(entry())).split(QLatin1Char('\n'));
+        QVERIFY(lines.contains(QStringLiteral("Exec=\"%1/Nudgeling\"").arg(programs)));
+        QVERIFY(lines.contains(QStringLiteral("Path=%1").arg(lists)));
+    }
+
+    void missingProgramIsReportedAndNoEntryWritten_data()
+    {
+        QTest::addColumn<QString>("stands"); //!< what is at <folder>/Nudgeling
+        QTest::newRow("nothing") << "";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a file that is no program") << "file";
+    }
+    void missingProgramIsReportedAndNoEntryWritten()
+    {
+        QFETCH(QString, stands);
+        const QString programs = folder(QStringLiteral("bin"));
+        QVERIFY(!programs.isEmpty());
+        const QString program = programs + QStringLiteral("/Nudgeling");
+        if (stands == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(program));
+        if (stands == QLatin1String("file")) {
+            QFile file(program);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+
+        addNudgeling(programs, folder(QStringLiteral("lists")));
+
+        QCOMPARE(m_fakes->dialogs.messages.size(), 1);
+        const MessageRequest& shown = m_fakes->dialogs.messages.first();
+        QCOMPARE(shown.text,
+            QStringLiteral("Nudgeling could not be added to the programs started at login.\n\n"
+                           "There is no program Nudgeling at %1: it belongs in the same folder as Brightdate.")
+                .arg(program));
+        QCOMPARE(shown.title, QStringLiteral("Brightdate"));
+        QVERIFY(!QFile::exists(entry()));
+    }
+
     void chosenTwiceWritesTheSameEntry()
     {
-        QVERIFY(!startIn(QStringLiteral("apps")).isEmpty());
-        addNudgeling();
+        const QString apps = withNudgeling(QStringLiteral("apps"));
+        QVERIFY(!apps.isEmpty());
+        addNudgeling(apps, apps);
         const QByteArray first = fileBytes(entry());
 
-        addNudgeling();
+        addNudgeling(apps, apps);
 
         QVERIFY(!first.isEmpty());
         QCOMPARE(fileBytes(entry()), first);
@@ -150,9 +207,10 @@ private slots:
     void relativeConfigHomeFallsBackToHome()
     {
         qputenv("XDG_CONFIG_HOME", "relative/config");
-        QVERIFY(!startIn(QStringLiteral("apps")).isEmpty());
+        const QString apps = withNudgeling(QStringLiteral("apps"));
+        QVERIFY(!apps.isEmpty() && QDir::setCurrent(apps));
 
-        addNudgeling();
+        addNudgeling(apps, apps);
 
         QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("home/.config/autostart/Nudgeling.desktop"))));
         QVERIFY(!QFile::exists(QStringLiteral("relative")));
@@ -166,10 +224,11 @@ private slots:
         QFile blocker(m_dir->filePath(QStringLiteral("config/autostart")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QVERIFY(!startIn(QStringLiteral("apps")).isEmpty());
+        const QString apps = withNudgeling(QStringLiteral("apps"));
+        QVERIFY(!apps.isEmpty());
         m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
 
-        addNudgeling();
+        addNudgeling(apps, apps);
 
         QCOMPARE(m_fakes->dialogs.messages.size(), 1);
         const MessageRequest& shown = m_fakes->dialogs.messages.first();

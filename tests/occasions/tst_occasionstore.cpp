@@ -409,24 +409,19 @@ void TestOccasionStore::paths_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("currentDirectoryRule");
-    QTest::addColumn<QString>("programFolderRule");
 
     QTest::newRow("plain folder") << "/data"
-                                  << "/data/Zuduza.mdb"
                                   << "/data/Zuduza.mdb";
     QTest::newRow("root") << "/"
-                          << "//Zuduza.mdb"
-                          << "/Zuduza.mdb";
+                          << "//Zuduza.mdb";
     QTest::newRow("trailing slash") << "/data/"
-                                    << "/data//Zuduza.mdb"
-                                    << "/data/Zuduza.mdb";
+                                    << "/data//Zuduza.mdb";
 }
 
 void TestOccasionStore::paths()
 {
     QFETCH(QString, folder);
     QTEST(OccasionPaths::joinCurrentDirectory(folder), "currentDirectoryRule");
-    QTEST(OccasionPaths::joinProgramFolder(folder), "programFolderRule");
     QCOMPARE(OccasionPaths::currentDirectoryPath(), QDir::currentPath() + "/Zuduza.mdb");
 }
 
