@@ -69,5 +69,6 @@ void setOccasionDate(OccasionRecord& row, const OccasionDate& date)
 {
     row.month = monthText(date.month);
     row.day = QString::number(date.day);
-    row.year = date.year ? QString::number(*date.year) : QString();
+    // Four digits, as the day count reads a year: 999 is written 0999.
+    row.year = date.year ? QStringLiteral("%1").arg(*date.year, 4, 10, QLatin1Char('0')) : QString();
 }

@@ -203,7 +203,7 @@ std::optional<QString> decodedText(const Property& property)
         break;
     }
     if (const auto charset = property.parameter("CHARSET")) {
-        QStringDecoder decoder(charset->constData());
+        QStringDecoder decoder(charset->constData(), QStringDecoder::Flag::Stateless);
         if (!decoder.isValid())
             return std::nullopt;
         QString text = decoder(bytes);
@@ -211,7 +211,7 @@ std::optional<QString> decodedText(const Property& property)
             return std::nullopt;
         return text;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;

@@ -17,8 +17,8 @@ if [ "${1:-}" != "--run" ]; then
         xvfb xauth xdotool x11-utils dbus python3-dbusmock libglib2.0-bin pulseaudio-utils poppler-utils desktop-file-utils
         hyperfine remind time sqlite3 clang-format
         cups-daemon cups-client
-        # an independent reader of the calendar export
-        python3-icalendar python3-recurring-ical-events
+        # an independent reader of the calendar export; clang and its libFuzzer for fuzz/run.sh
+        python3-icalendar python3-recurring-ical-events clang libclang-rt-14-dev
     )
     # The sound test's private server. A desktop's PipeWire cannot sit beside it: there that one test is
     # skipped rather than the desktop's audio removed.

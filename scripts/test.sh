@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 # The sources keep one layout (.clang-format); a drift fails here before anything is built.
-find occasions interchange reminder calendar alarm platform programs tests bench -name '*.cpp' -o -name '*.h' \
+find occasions interchange reminder calendar alarm platform programs tests bench fuzz -name '*.cpp' -o -name '*.h' \
     | xargs clang-format --dry-run --Werror
 
 build=build/asan

@@ -26,6 +26,7 @@ void TestCsvTable::roundTripOfHostileTexts()
         occasion(" ", "", " leading", "trailing ", "\ttab", ""),
         occasion("Zoë 🎂 ß", "=1+2", "-3", "@here", QString(QChar(0)) + "nul", QString(5000, 'x')),
         occasion("", "", "", "", "", "0"),
+        occasion(QChar(0xfeff) + QString("byte order mark"), QString(QChar(0xfeff)), "", "", "", ""),
     };
     const QByteArray text = csvText(rows);
     QVERIFY(text.startsWith("Name,Occasion,Month,Day,Year,Zuduza in\r\nAnn,Birthday,Mar,14,1970,10\r\n"));
@@ -62,8 +63,9 @@ void TestCsvTable::reads_data()
     QTest::newRow("a quote that never closes")
         << header + "Ann,B,Mar,14,1970,10\r\n\"Ben,B,Jun,2,,0\r\nCleo,B,Dec,31,2001,0\r\n"
         << true << QStringList { "Ann" } << 1;
-    QTest::newRow("not UTF-8") << header + "J\xf6rg,B,Mar,14,1970,10\r\nAnn,B,Mar,14,1970,10\r\n"
-                               << true << QStringList { "Ann" } << 1;
+    QTest::newRow("not UTF-8, or cut short")
+        << header + "J\xf6rg,B,Mar,14,1970,10\r\nAnn,B,Mar,14,1970,10\r\nBen\xc3,B,Jun,2,,0" << true
+        << QStringList { "Ann" } << 2;
     QTest::newRow("empty records below the table are passed over")
         << header + "Ann,B,Mar,14,1970,10\r\n,,,,,\r\n\r\n,,,,,\r\n"
         << true << QStringList { "Ann" } << 0;

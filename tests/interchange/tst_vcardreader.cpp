@@ -64,6 +64,8 @@ void TestVCardReader::reads_data()
     QTest::newRow("omit-year marker") << card("3.0", { "FN:Ann", "BDAY;X-APPLE-OMIT-YEAR=1604:1604-03-14" })
             + card("3.0", { "FN:Ben", "BDAY:1604-03-14" })
                                       << QStringList { "Ann|Birthday|Mar|14||", "Ben|Birthday|Mar|14|1604|" } << 2 << 0;
+    QTest::newRow("a year below 1000 keeps four digits")
+        << card("4.0", { "FN:Ann", "BDAY:09990314" }) << QStringList { "Ann|Birthday|Mar|14|0999|" } << 1 << 0;
     QTest::newRow("every anniversary name, one row per date")
         << card("3.0",
                { "FN:Ben", "X-EVOLUTION-ANNIVERSARY:1998-06-20", "X-ANNIVERSARY:1998-06-20", "ANNIVERSARY:2001-09-01" })
@@ -91,7 +93,9 @@ void TestVCardReader::reads_data()
         << 3 << 0;
     QTest::newRow("2.1 without charset: UTF-8, else Windows")
         << card("2.1", { "FN:J\xc3\xb6rg", "BDAY:1970-03-14" }) + card("2.1", { "FN:J\xf6rg \x80", "BDAY:1970-03-14" })
-        << QStringList { "Jörg|Birthday|Mar|14|1970|", "Jörg €|Birthday|Mar|14|1970|" } << 2 << 0;
+            + card("2.1", { "FN:Ann \xc3", "BDAY:1970-03-14" }) // a UTF-8 sequence cut short
+        << QStringList { "Jörg|Birthday|Mar|14|1970|", "Jörg €|Birthday|Mar|14|1970|", "Ann Ã|Birthday|Mar|14|1970|" }
+        << 3 << 0;
     QTest::newRow("2.1 photo in base64 over bare lines")
         << card("2.1", { "FN:Ann", "PHOTO;ENCODING=BASE64;JPEG:/9j/4AAQ", "SkZJRgABAQ", "", "BDAY:1970-03-14" })
         << QStringList { "Ann|Birthday|Mar|14|1970|" } << 1 << 0;
