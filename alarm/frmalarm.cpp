@@ -20,6 +20,8 @@ const QString kBlank = QStringLiteral(" ");
 const QString kProgramFilter = QStringLiteral("Program Files (*.exe)|*.exe");
 const QString kWaveFilter = QStringLiteral("Wav Files (*.wav)|*.wav;");
 const QString kAlarmCaption = QStringLiteral("Alarm Clock");
+// Up to this late, a minute that no tick saw still rings; later, a quiet message says it was missed.
+constexpr qint64 kLatestRingSeconds = 5 * 60;
 constexpr int kShutdownField = 4;
 
 } // namespace
@@ -125,6 +127,8 @@ void frmAlarm::wireEvents()
     connect(Command3, &QPushButton::clicked, this, &frmAlarm::Command3Clicked);
     connect(Command4, &QPushButton::clicked, this, &frmAlarm::Command4Clicked);
     connect(Timer1, &QTimer::timeout, this, &frmAlarm::Timer1Timeout);
+    // Woken from sleep, tick at once: the minutes slept through are caught up now, not half a second later.
+    m_services.sleepWatch.onResume(this, [this] { Timer1Timeout(); });
     for (QLineEdit* field : { txtAlarm1, txtAlarm2, txtAlarm3, txtAlarm4, txtAlarm5 })
         field->installEventFilter(this);
 }
@@ -273,41 +277,66 @@ void frmAlarm::applyCaptionRule()
     setWindowTitle(isMinimized() ? TimeText::clockText(m_services.clock.now().time()) : kAlarmCaption);
 }
 
-bool frmAlarm::isDue(int field)
+const frmAlarm::ReadCache& frmAlarm::readTime(int field)
 {
     const QLineEdit* timeField = field == kShutdownField ? m_shutdown.time : m_alarms.at(field).time;
     ReadCache& cache = m_readCache.at(field);
     const QString text = timeField->text();
     if (!cache.valid || cache.text != text) {
         cache.text = text;
-        cache.clockText = TimeText::asClockText(text);
+        cache.time = TimeText::read(text);
+        // An unreadable text stays as it is, and so never equals a clock text.
+        cache.clockText = cache.time ? TimeText::clockText(*cache.time) : text;
         cache.valid = true;
     }
-    return cache.clockText == m_strTime;
+    return cache;
+}
+
+bool frmAlarm::isDue(int field)
+{
+    return readTime(field).clockText == m_strTime;
+}
+
+// The minute a row fires for at the tick that found `gap`: that tick's when it is due, or one no tick saw.
+std::optional<QDateTime> frmAlarm::alarmMinute(int row, const TickGap& gap)
+{
+    if (isDue(row))
+        return gap.minute();
+    const std::optional<QTime>& time = readTime(row).time;
+    return time ? gap.unseen(*time) : std::nullopt;
 }
 
 void frmAlarm::Timer1Timeout()
 {
-    const QTime now = m_services.clock.now().time();
-    const int minute = now.hour() * 60 + now.minute();
+    const QDateTime now = m_services.clock.now();
+    m_gap.tick(now, m_services.clock.monotonicMs());
+    // Ticks run inside this one's message windows find gaps of their own; this one keeps to what it found.
+    const TickGap gap = m_gap;
+    const int minute = now.time().hour() * 60 + now.time().minute();
     if (minute != m_clockMinute || m_strTime.isEmpty()) {
         m_clockMinute = minute;
-        m_strTime = TimeText::clockText(now);
+        m_strTime = TimeText::clockText(now.time());
         lblTime->setText(m_strTime);
     }
 
     // A row's message window runs ticks of its own; the window may even be gone when it returns.
     const QPointer<frmAlarm> alive(this);
     for (int row = 0; row < int(m_alarms.size()); ++row) {
-        if (m_firing.at(row) || !isDue(row))
+        if (m_firing.at(row))
             continue;
+        const std::optional<QDateTime> firesFor = alarmMinute(row, gap);
+        if (!firesFor || m_firedFor.at(row) == *firesFor)
+            continue;
+        m_firedFor.at(row) = *firesFor;
         m_firing.at(row) = true;
-        fireAlarm(m_alarms.at(row));
+        fireAlarm(
+            m_alarms.at(row), TimeText::clockText(firesFor->time()), gap.secondsSince(*firesFor) > kLatestRingSeconds);
         if (!alive)
             return;
         m_firing.at(row) = false;
     }
 
+    // The shutdown row fires at its own minute only: a computer woken after that time stays on.
     if (!m_firing.at(kShutdownField) && isDue(kShutdownField)) {
         m_firing.at(kShutdownField) = true;
         fireShutdown();
@@ -320,30 +349,46 @@ void frmAlarm::Timer1Timeout()
         setWindowTitle(lblTime->text());
 }
 
-void frmAlarm::fireAlarm(const AlarmSlot& alarm)
+// Fires a row as at its minute, `clock`. One that is too late only says so: a sound or a program long after
+// its time, or a storm of them after a long sleep, would do more harm than good.
+void frmAlarm::fireAlarm(const AlarmSlot& alarm, const QString& clock, bool missed)
 {
     const QPointer<frmAlarm> alive(this);
-    const QString clock = m_strTime;
-    // Blank is exactly " "; an emptied field "" still counts as a message or a program.
-    if (alarm.message->text() == kBlank && alarm.program->text() == kBlank) {
-        const QString wave = Text1->text();
-        m_services.sound.playWave(wave);
-        if (wave.isEmpty())
-            m_services.sound.beep();
-    }
-    if (alarm.message->text() != kBlank) {
-        MessageRequest request;
-        request.text = alarm.message->text() + QStringLiteral(" at ") + clock;
-        request.systemModal = true;
-        m_services.dialogs.message(request);
+    if (missed) {
+        QString text = QStringLiteral("Missed alarm at ") + clock;
+        const QString message = alarm.message->text();
+        if (message != kBlank && !message.isEmpty())
+            text += QStringLiteral("\n\n") + message;
+        showAlarmMessage(text);
         if (!alive)
             return;
+    } else {
+        // Blank is exactly " "; an emptied field "" still counts as a message or a program.
+        if (alarm.message->text() == kBlank && alarm.program->text() == kBlank) {
+            const QString wave = Text1->text();
+            m_services.sound.playWave(wave);
+            if (wave.isEmpty())
+                m_services.sound.beep();
+        }
+        if (alarm.message->text() != kBlank) {
+            showAlarmMessage(alarm.message->text() + QStringLiteral(" at ") + clock);
+            if (!alive)
+                return;
+        }
+        if (alarm.program->text() != kBlank)
+            m_services.shell.open(alarm.program->text(), QCoreApplication::applicationDirPath());
     }
-    if (alarm.program->text() != kBlank)
-        m_services.shell.open(alarm.program->text(), QCoreApplication::applicationDirPath());
     alarm.time->setText(kBlank);
     alarm.message->setText(kBlank);
     alarm.program->setText(kBlank);
+}
+
+void frmAlarm::showAlarmMessage(const QString& text)
+{
+    MessageRequest request;
+    request.text = text;
+    request.systemModal = true;
+    m_services.dialogs.message(request);
 }
 
 void frmAlarm::fireShutdown()

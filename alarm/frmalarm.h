@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services.h"
+#include "tickgap.h"
 
 #include <QString>
 #include <QTime>
@@ -83,8 +84,12 @@ private:
     void checkTime(QLineEdit* field);
     void applyCaptionRule();
 
+    struct ReadCache;
+    const ReadCache& readTime(int field);
     bool isDue(int field);
-    void fireAlarm(const AlarmSlot& alarm);
+    std::optional<QDateTime> alarmMinute(int row, const TickGap& gap);
+    void fireAlarm(const AlarmSlot& alarm, const QString& clock, bool missed);
+    void showAlarmMessage(const QString& text);
     void fireShutdown();
 
     Services& m_services;
@@ -121,16 +126,20 @@ private:
     CommonDialogState m_CDB;
     QString m_strTime;
 
-    // The five time fields (four alarms, then shutdown): the last text read and its clock text, so an
-    // unchanged field is not read again on every tick.
+    // The five time fields (four alarms, then shutdown): the last text read, its time and its clock text, so
+    // an unchanged field is not read again on every tick.
     struct ReadCache
     {
         QString text;
+        std::optional<QTime> time;
         QString clockText;
         bool valid = false;
     };
     std::array<ReadCache, 5> m_readCache;
     // A row whose actions are under way: ticks run inside its message window must not fire it again.
     std::array<bool, 5> m_firing {};
+    // The clock-face minute each row last fired for: a clock set back does not fire it twice for one minute.
+    std::array<QDateTime, 4> m_firedFor;
+    TickGap m_gap;
     int m_clockMinute = -1;
 };

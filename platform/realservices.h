@@ -4,6 +4,7 @@
 #include "desktopshell.h"
 #include "helpbrowser.h"
 #include "logindpoweroff.h"
+#include "logindsleepwatch.h"
 #include "services.h"
 #include "systemprinters.h"
 
@@ -17,6 +18,10 @@ struct RealServices
     LogindPowerOff powerOff;
     SystemPrinters printers;
     HelpBrowser helpViewer;
+    LogindSleepWatch sleepWatch;
 
-    Services services() { return Services { clock, dialogs, shell, sound, powerOff, printers, helpViewer }; }
+    Services services()
+    {
+        return Services { clock, dialogs, shell, sound, powerOff, printers, helpViewer, sleepWatch };
+    }
 };

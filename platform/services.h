@@ -6,6 +6,7 @@
 #include "poweroff.h"
 #include "printers.h"
 #include "shell.h"
+#include "sleepwatch.h"
 #include "sound.h"
 
 // What the windows ask of the world. Each program's main() binds the real services; tests bind fakes.
@@ -18,4 +19,5 @@ struct Services
     IPowerOff& powerOff;
     IPrinters& printers;
     IHelpViewer& helpViewer;
+    ISleepWatch& sleepWatch;
 };

@@ -283,6 +283,130 @@ private slots:
         QCOMPARE(m_fakes->powerOff.calls, 1);
     }
 
+    // The clock jumps ten minutes forward (or the computer sleeps that long) across two alarms: one 8
+    // minutes late only says it was missed, one 3 minutes late rings; the shutdown row in the gap does nothing.
+    // Woken from sleep, the window ticks at once.
+    void jumpAcrossAlarms()
+    {
+        set("txtAlarm1", QStringLiteral("2:32 PM"));
+        set("txtMsg", QStringLiteral("Call home"));
+        set("txtRun1", QStringLiteral("/usr/bin/xclock"));
+        set("txtAlarm2", QStringLiteral("14:37"));
+        set("Text1", QStringLiteral("/snd/a.wav"));
+        set("txtAlarm3", QStringLiteral("2:34 PM")); // missed, a program only
+        set("txtRun3", QStringLiteral("notes.txt"));
+        set("txtAlarm4", QStringLiteral("14:45")); // after the gap
+        set("txtMsg4", QStringLiteral("later"));
+        set("txtAlarm5", QStringLiteral("14:35"));
+        at(14, 29, 50);
+        tick();
+        QVERIFY(log().isEmpty());
+
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        at(14, 40);
+        m_fakes->sleepWatch.wake();
+        QCOMPARE(log(),
+            (QStringList { "message:Missed alarm at 2:32 PM\n\nCall home", "wave:/snd/a.wav",
+                "message:Missed alarm at 2:34 PM" }));
+        for (const char* name : { "txtAlarm1", "txtRun1", "txtAlarm2", "txtAlarm3", "txtRun3" })
+            QCOMPARE(field(QString::fromLatin1(name))->text(), QStringLiteral(" "));
+        QCOMPARE(field("txtAlarm4")->text(), QStringLiteral("14:45"));
+        QCOMPARE(field("txtAlarm5")->text(), QStringLiteral("14:35"));
+        QCOMPARE(m_fakes->powerOff.calls, 0);
+
+        // Each once.
+        log().clear();
+        m_fakes->clock.advanceSeconds(1);
+        tick();
+        QVERIFY(log().isEmpty());
+    }
+
+    // Rows in one gap fire in row order, not in the order of their minutes, also while ticks run inside
+    // their message windows.
+    void gapInRowOrder()
+    {
+        set("txtAlarm2", QStringLiteral("14:33"));
+        set("txtMsg2", QStringLiteral("second"));
+        set("txtAlarm3", QStringLiteral("14:31"));
+        set("txtMsg3", QStringLiteral("third"));
+        at(14, 30);
+        tick();
+        m_fakes->dialogs.whileMessageShown = [this](const MessageRequest&) { tick(); };
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        at(14, 34);
+        tick();
+        QCOMPARE(log(), (QStringList { "message:second at 2:33 PM", "message:third at 2:31 PM" }));
+    }
+
+    // A clock set back a minute: the minute comes round again, but a row set anew for it (meant for the
+    // next day) does not fire twice in it, and no other row counts the step back as a day gone by.
+    void clockSetBack()
+    {
+        set("txtAlarm1", QStringLiteral("14:30"));
+        set("txtMsg", QStringLiteral("Tea"));
+        set("txtAlarm3", QStringLiteral("9:00 AM"));
+        set("txtMsg3", QStringLiteral("Morning"));
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        at(14, 30);
+        tick();
+        QCOMPARE(log(), QStringList { "message:Tea at 2:30 PM" });
+        set("txtAlarm1", QStringLiteral("14:30"));
+        set("txtMsg", QStringLiteral("Tea"));
+
+        log().clear();
+        for (const QTime& when : { QTime(14, 30, 30), QTime(14, 29, 30), QTime(14, 30), QTime(14, 30, 30) }) {
+            at(when.hour(), when.minute(), when.second());
+            tick();
+        }
+        QVERIFY2(log().isEmpty(), qPrintable(log().join(QLatin1Char('|'))));
+
+        // The next day it fires again.
+        set("txtAlarm3", QStringLiteral(" "));
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        m_fakes->clock.set(QDateTime(QDate(2025, 3, 7), QTime(14, 30)));
+        tick();
+        QCOMPARE(log(), QStringList { "message:Tea at 2:30 PM" });
+    }
+
+    // A sound whose end is never reported holds the thread until its length is up, past the next alarm's
+    // minute: that alarm fires at the first tick after the sound.
+    void soundHoldsPastNextMinute()
+    {
+        set("txtAlarm1", QStringLiteral("14:30"));
+        set("Text1", QStringLiteral("/snd/long.wav"));
+        set("txtAlarm2", QStringLiteral("14:31"));
+        set("txtMsg2", QStringLiteral("second"));
+        m_fakes->sound.whilePlaying = [this](const QString&) { m_fakes->clock.advanceSeconds(75); };
+        at(14, 30);
+        tick();
+        QCOMPARE(log(), QStringList { "wave:/snd/long.wav" });
+
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        m_fakes->clock.advanceSeconds(1);
+        tick();
+        QCOMPARE(log(), (QStringList { "wave:/snd/long.wav", "message:second at 2:31 PM" }));
+    }
+
+    // The clock set back an hour while a sound held the thread: the minutes waited through on the clock as it
+    // now reads still count as unseen.
+    void clockSetBackWhileHeld()
+    {
+        set("txtAlarm1", QStringLiteral("14:40"));
+        set("txtAlarm4", QStringLiteral("13:41"));
+        set("txtMsg4", QStringLiteral("Back"));
+        m_fakes->sound.whilePlaying = [this](const QString&) {
+            at(13, 40);
+            m_fakes->clock.advanceSeconds(150);
+        };
+        at(14, 40);
+        tick();
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        tick();
+        QCOMPARE(log(), (QStringList { "wave:", "beep", "message:Back at 1:41 PM" }));
+    }
+
     // A field being typed into fires as soon as it reads as the current minute.
     void editedFieldIsReadAgain()
     {

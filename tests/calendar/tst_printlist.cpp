@@ -304,7 +304,7 @@ private slots:
         window.setCursor(Qt::IBeamCursor);
         CursorProbe printers(&window, printerInstalled ? m_pdf : QString());
         Services services { fakes.clock, fakes.dialogs, fakes.shell, fakes.sound, fakes.powerOff, printers,
-            fakes.helpViewer };
+            fakes.helpViewer, fakes.sleepWatch };
         if (!message.isEmpty())
             fakes.dialogs.answerMessage(MessageAnswer::Ok);
 

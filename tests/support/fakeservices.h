@@ -4,12 +4,14 @@
 #include "fakedialogs.h"
 #include "services.h"
 
+#include <QPointer>
 #include <QPrinter>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <memory>
 #include <utility>
+#include <vector>
 
 // Recorders for the OS services. Each appends to the shared call log so a test can check order.
 class FakeShell final : public IShell
@@ -43,12 +45,16 @@ public:
     {
         played << path;
         *m_log << QStringLiteral("wave:%1").arg(path);
+        if (whilePlaying)
+            whilePlaying(path);
     }
     void beep() override
     {
         ++beeps;
         *m_log << QStringLiteral("beep");
     }
+    // Runs while the sound "plays": lets a test hold the thread for as long as a sound would.
+    std::function<void(const QString&)> whilePlaying;
     QStringList played;
     int beeps = 0;
 
@@ -128,6 +134,26 @@ private:
     QStringList* m_log;
 };
 
+// Wakes whoever asked, as logind does after a sleep.
+class FakeSleepWatch final : public ISleepWatch
+{
+public:
+    void onResume(QObject* context, std::function<void()> woken) override
+    {
+        m_woken.emplace_back(context, std::move(woken));
+    }
+    void wake()
+    {
+        for (const auto& [context, woken] : m_woken) {
+            if (context)
+                woken();
+        }
+    }
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_woken;
+};
+
 // One bundle of fakes sharing one call log; services() binds them for a window under test.
 struct FakeServices
 {
@@ -139,6 +165,10 @@ struct FakeServices
     FakePowerOff powerOff { &log };
     FakePrinters printers { &log };
     FakeHelpViewer helpViewer { &log };
+    FakeSleepWatch sleepWatch;
 
-    Services services() { return Services { clock, dialogs, shell, sound, powerOff, printers, helpViewer }; }
+    Services services()
+    {
+        return Services { clock, dialogs, shell, sound, powerOff, printers, helpViewer, sleepWatch };
+    }
 };
