@@ -1,12 +1,16 @@
 #include "alarmicons.h"
 
+#include "suite.h"
+
 #include <QPainter>
 #include <QPixmap>
 
 namespace AlarmIcons {
 
+namespace {
+
 // A clock face in the plain colours of a 16-colour icon, at both of the sizes a title bar and a taskbar use.
-QIcon windowIcon()
+QIcon drawnIcon()
 {
     QIcon icon;
     for (const int size : { 16, 32 }) {
@@ -30,4 +34,10 @@ QIcon windowIcon()
     return icon;
 }
 
-} // namespace AlarmIcons
+} // namespace
+
+QIcon windowIcon()
+{
+    // The installed suite's own icon, as Chimewatch's desktop entry shows it; the same face drawn otherwise.
+    return QIcon::fromTheme(Suite::desktopId(QStringLiteral("Chimewatch")), drawnIcon());
+}

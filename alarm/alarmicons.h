@@ -2,9 +2,10 @@
 
 #include <QIcon>
 
-// The window's picture, drawn by the program itself so that it needs no image file.
+// The window's picture: the desktop's theme icon, else drawn by the program itself so that it needs no
+// image file.
 namespace AlarmIcons {
 
-QIcon windowIcon(); //!< a clock face, at 16 and 32 pixels
+QIcon windowIcon(); //!< Chimewatch's theme icon, else a clock face drawn at 16 and 32 pixels
 
 } // namespace AlarmIcons

@@ -1,5 +1,7 @@
 #include "calendaricons.h"
 
+#include "suite.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -113,7 +115,8 @@ void drawHelp(QPainter& p)
 
 QIcon windowIcon()
 {
-    return iconOf(drawCalendarPage);
+    // The installed suite's own icon, as its desktop entry shows it; the same picture drawn here otherwise.
+    return QIcon::fromTheme(Suite::desktopId(QStringLiteral("Brightdate")), iconOf(drawCalendarPage));
 }
 
 QIcon toolbarIcon(const QString& key)

@@ -3,11 +3,11 @@
 #include <QIcon>
 #include <QString>
 
-// The window's pictures, drawn by the program itself so that it needs no image files. Toolbar
-// buttons prefer the desktop's icon theme and fall back to these.
+// The window's pictures, drawn by the program itself so that it needs no image files. The window and
+// its toolbar buttons prefer the desktop's icon theme and fall back to these.
 namespace CalendarIcons {
 
-QIcon windowIcon(); //!< a calendar page, at 16, 32 and 48 pixels
+QIcon windowIcon(); //!< Brightdate's theme icon, else a calendar page drawn at 16, 32 and 48 pixels
 QIcon toolbarIcon(const QString& key); //!< "Alarm", "Print", "Backup", "Help"
 
 } // namespace CalendarIcons

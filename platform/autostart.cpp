@@ -1,19 +1,16 @@
 #include "autostart.h"
 
+#include "xdgbase.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace Autostart {
 
 QString configHome()
 {
-    // Qt hands back a relative XDG_CONFIG_HOME as it stands; the XDG rules say to ignore it.
-    const QString location = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (!location.isEmpty() && QDir::isAbsolutePath(location))
-        return location;
-    return QDir::homePath() + QStringLiteral("/.config");
+    return XdgBase::home(QStandardPaths::GenericConfigLocation, QStringLiteral(".config"));
 }
 
 QString entryPath(const QString& name)

@@ -1,6 +1,8 @@
+#include "commandline.h"
 #include "frmalarm.h"
 #include "frmcalendar.h"
 #include "realservices.h"
+#include "suite.h"
 
 #include <QApplication>
 
@@ -8,12 +10,25 @@
 // its last window has closed, so an open alarm window keeps it running.
 int main(int argc, char* argv[])
 {
+    const QString name = QStringLiteral("Brightdate");
+    CommandLine commandLine({ name,
+        QStringLiteral("Lists and edits yearly occasions (birthdays, anniversaries), kept in Zuduza.mdb in the "
+                       "current folder."),
+        true });
+    if (const auto status = commandLine.answerHelpOrVersion(argc, argv))
+        return *status;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brightdate"));
+    QApplication::setApplicationName(name);
+    QApplication::setDesktopFileName(Suite::desktopId(name));
     QApplication::setQuitOnLastWindowClosed(true);
+    if (const auto status = commandLine.check(QApplication::arguments()))
+        return *status;
 
     RealServices real;
     Services services = real.services();
+    if (commandLine.dataFolderAsked() && !CommandLine::enterDataFolder(services.dialogs))
+        return 1;
     frmCalendar calendar(services, [&services] { return new frmAlarm(services); });
     calendar.show();
     // The record source opens once the window has loaded, so its first paint shows the filled grid.

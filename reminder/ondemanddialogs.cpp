@@ -1,5 +1,8 @@
 #include "ondemanddialogs.h"
 
+#include "suite.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -26,7 +29,13 @@ QString OnDemandDialogs::moduleFileName()
 {
     // No QCoreApplication exists before the GUI starts, so the program's folder comes from the kernel.
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return QFileInfo(program).absolutePath() + QStringLiteral("/libnudgelingdialogs.so");
+    const QDir programs = QFileInfo(program).absoluteDir();
+    const QString name = QStringLiteral("libnudgelingdialogs.so");
+    // The build folder keeps it beside the program, an installed suite in its private library folder.
+    const QString beside = programs.filePath(name);
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(programs.filePath(Suite::kModuleFolderFromPrograms + QLatin1Char('/') + name));
 }
 
 IDialogs* OnDemandDialogs::dialogs()

@@ -11,7 +11,8 @@ QByteArray escapedForTerminal(const QString& text);
 
 // The real dialogs for Nudgeling, brought in only when the first message is shown: most runs show
 // nothing, and loading the widget libraries and starting the GUI would cost more than the whole pass.
-// The Qt dialogs and the QApplication live in a module beside the program file.
+// The Qt dialogs and the QApplication live in a module beside the program file, or in the suite's private
+// library folder once installed.
 class OnDemandDialogs final : public IDialogs
 {
 public:
@@ -20,7 +21,7 @@ public:
     OnDemandDialogs(const OnDemandDialogs&) = delete;
     OnDemandDialogs& operator=(const OnDemandDialogs&) = delete;
 
-    static QString moduleFileName(); //!< the module's file beside the running program
+    static QString moduleFileName(); //!< the module's file, found from the running program's folder
 
 protected:
     MessageAnswer showMessage(const MessageRequest& request) override;

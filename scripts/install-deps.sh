@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing the suite needs on Debian 12. Safe to run again.
-# With --run, only what building and running need: the test tools stay off a user's desktop.
+# With --run, only what building and running need: the test tools stay off a user's desktop. With
+# --screenshots, what scripts/screenshots.sh needs besides.
 set -euo pipefail
 
 packages=(
     # build
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libsqlite3-dev libcanberra-dev libgl-dev libical-dev
+    # the theme icons' fixed sizes, drawn from the SVG; the Debian package's Depends (dpkg-shlibdeps)
+    librsvg2-bin dpkg-dev
     # run (python3 makes the demo list)
     libical3 libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins fonts-dejavu-core fonts-liberation locales xdg-utils
     python3
 )
-if [ "${1:-}" != "--run" ]; then
+if [ "${1:-}" = "--screenshots" ]; then
+    packages+=(xvfb xauth xdotool imagemagick)
+elif [ "${1:-}" != "--run" ]; then
     packages+=(
         # tests and benchmarks
         xvfb xauth xdotool x11-utils dbus python3-dbusmock libglib2.0-bin pulseaudio-utils poppler-utils desktop-file-utils
+        appstream file
         hyperfine remind time sqlite3 clang-format
         cups-daemon cups-client
         # an independent reader of the calendar export; clang and its libFuzzer for fuzz/run.sh

@@ -17,3 +17,6 @@ cmake --build "$build" -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The Debian package of this build, checked as dpkg sees it: outside CTest, as packaging takes a while.
+bash tests/install/package_contents.sh "$(bash scripts/package.sh "$build")"

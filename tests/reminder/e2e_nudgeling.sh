@@ -7,28 +7,6 @@ source "$(dirname "$0")/../support/e2e.sh"
 nudgeling="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Nudgeling"
 e2e_logs+=("$work/stderr.txt")
 
-# Answers every window titled $1 with Return while the program $2 runs; prints how many it answered.
-answer_windows() {
-    local title="$1" pid="$2" answered=0 deadline=$((SECONDS + 60)) window
-    while kill -0 "$pid" 2>/dev/null; do
-        ((SECONDS < deadline)) || { kill "$pid"; fail "still running after 60 s ($answered answered)"; }
-        window="$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)"
-        if [ -n "$window" ]; then
-            xdotool windowfocus --sync "$window" 2>/dev/null || true
-            xdotool key --clearmodifiers Return 2>/dev/null || true
-            # Wait until this window is gone, so that the next one found is the next message.
-            while kill -0 "$pid" 2>/dev/null && xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null \
-                | grep -qx "$window"; do
-                ((SECONDS < deadline)) || { kill "$pid"; fail "window $window did not close"; }
-                sleep 0.1
-            done
-            answered=$((answered + 1))
-        fi
-        sleep 0.1
-    done
-    echo "$answered"
-}
-
 # --- Two occasions due today (one on the day, one 3 days ahead) and one not due --------------------
 python3 - "$work/Zuduza.mdb" <<'PY'
 import datetime, sqlite3, sys
@@ -50,7 +28,7 @@ before="$(sha256sum "$work/Zuduza.mdb")"
 (cd "$work" && exec "$nudgeling") 2>"$work/stderr.txt" &
 pid=$!
 e2e_pids+=("$pid")
-answered="$(answer_windows "I remembered" "$pid")"
+answered="$(e2e_answer_windows "I remembered" "$pid")"
 status=0
 wait "$pid" || status=$?
 e2e_forget "$pid"
@@ -64,7 +42,7 @@ mkdir "$work/empty"
 (cd "$work/empty" && exec "$nudgeling") 2>"$work/stderr.txt" &
 pid=$!
 e2e_pids+=("$pid")
-answered="$(answer_windows "Brightdate" "$pid")"
+answered="$(e2e_answer_windows "Brightdate" "$pid")"
 status=0
 wait "$pid" || status=$?
 e2e_forget "$pid"

@@ -59,6 +59,28 @@ e2e_expect_exit() {
     [ "$status" -eq 0 ] || fail "$2 ended with status $status"
 }
 
+# Answers every window titled $1 with Return while the program $2 runs; prints how many it answered.
+e2e_answer_windows() {
+    local title="$1" pid="$2" answered=0 deadline=$((SECONDS + 60)) window
+    while kill -0 "$pid" 2>/dev/null; do
+        ((SECONDS < deadline)) || { kill "$pid"; fail "still running after 60 s ($answered answered)"; }
+        window="$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)"
+        if [ -n "$window" ]; then
+            xdotool windowfocus --sync "$window" 2>/dev/null || true
+            xdotool key --clearmodifiers Return 2>/dev/null || true
+            # Wait until this window is gone, so that the next one found is the next message.
+            while kill -0 "$pid" 2>/dev/null && xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null \
+                | grep -qx "$window"; do
+                ((SECONDS < deadline)) || { kill "$pid"; fail "window $window did not close"; }
+                sleep 0.1
+            done
+            answered=$((answered + 1))
+        fi
+        sleep 0.1
+    done
+    echo "$answered"
+}
+
 # -displayfd lets the server pick a free display itself, so tests running side by side never race for
 # one (xvfb-run -a can hand two of them the same number).
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$e2e_display_file" 2>/dev/null &

@@ -1,0 +1,96 @@
+#include "commandline.h"
+
+#include "dialogs.h"
+#include "suite.h"
+#include "xdgbase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
+CommandLine::CommandLine(const Program& program)
+    : m_program(program)
+    , m_help(m_parser.addHelpOption())
+    , m_version(m_parser.addVersionOption())
+    , m_dataFolder(QStringLiteral("data-folder"),
+          QStringLiteral("Works in the data folder %1 (made when missing) instead of the current folder, as "
+                         "when started from the desktop's menu.")
+              .arg(dataFolder()))
+{
+    // Qt's own options are single-dash words (-platform, -reverse): never read them as letters.
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    m_parser.setApplicationDescription(program.about);
+    if (program.takesDataFolder)
+        m_parser.addOption(m_dataFolder);
+}
+
+QStringList CommandLine::arguments(int argc, const char* const* argv)
+{
+    QStringList list;
+    list.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        list.append(QString::fromLocal8Bit(argv[i])); // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+    return list;
+}
+
+std::optional<int> CommandLine::answerHelpOrVersion(int& argc, char** argv)
+{
+    if (argc < 2)
+        return std::nullopt;
+    // Options unknown here may still be Qt's: check() judges them once Qt has taken its own.
+    m_parser.parse(arguments(argc, argv));
+    const bool help = m_parser.isSet(m_help) || m_parser.isSet(QStringLiteral("help-all"));
+    if (!help && !m_parser.isSet(m_version))
+        return std::nullopt;
+    // Only the usage line needs the application object; nothing graphical is started for it.
+    const QCoreApplication app(argc, argv);
+    if (help)
+        print(stdout, m_parser.helpText());
+    else
+        print(stdout, QStringLiteral("%1 %2\n").arg(m_program.name, Suite::kVersion));
+    return 0;
+}
+
+std::optional<int> CommandLine::check(const QStringList& arguments)
+{
+    QString error;
+    if (!m_parser.parse(arguments))
+        error = m_parser.errorText();
+    else if (!m_parser.positionalArguments().isEmpty())
+        error = QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().constFirst());
+    if (error.isEmpty()) {
+        m_dataFolderAsked = m_program.takesDataFolder && m_parser.isSet(m_dataFolder);
+        return std::nullopt;
+    }
+    print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(m_program.name, error));
+    return kUsageError;
+}
+
+QString CommandLine::dataFolder()
+{
+    return XdgBase::home(QStandardPaths::GenericDataLocation, QStringLiteral(".local/share")) + QLatin1Char('/')
+        + Suite::kDataFolderName;
+}
+
+bool CommandLine::enterDataFolder(IDialogs& dialogs)
+{
+    const QString folder = dataFolder();
+    if (QDir().mkpath(folder) && QDir::setCurrent(folder))
+        return true;
+    dialogs.message(MessageRequest { QStringLiteral("The data folder %1 cannot be made or opened, so the occasion "
+                                                    "list cannot be kept there.")
+                                         .arg(QDir::toNativeSeparators(folder)),
+        {}, MessageButtons::Ok, MessageIcon::Critical });
+    return false;
+}

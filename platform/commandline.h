@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class IDialogs;
+
+// A program's command line. Every program answers --help and --version; the windowed ones also take
+// --data-folder, with which the desktop's menu starts them: they then keep their list in the user's data
+// folder instead of the current directory, which is where they work when started from a terminal.
+class CommandLine final
+{
+public:
+    struct Program
+    {
+        QString name; //!< as the program file is named
+        QString about; //!< one line: what it does and where it reads Zuduza.mdb
+        bool takesDataFolder = false;
+    };
+
+    explicit CommandLine(const Program& program);
+    Q_DISABLE_COPY_MOVE(CommandLine)
+    ~CommandLine() = default;
+
+    static QStringList arguments(int argc, const char* const* argv);
+
+    /** Answers --help and --version from the program's own arguments, before any application object
+        exists, so that neither needs a screen. Returns the exit status when the program should end. */
+    std::optional<int> answerHelpOrVersion(int& argc, char** argv);
+    /** Judges the arguments left once Qt has taken its own: an unknown option or an argument the program
+        does not take is reported on stderr and ends the program with status 2. */
+    std::optional<int> check(const QStringList& arguments);
+
+    bool dataFolderAsked() const { return m_dataFolderAsked; }
+
+    static QString dataFolder(); //!< $XDG_DATA_HOME/<suite>, by default ~/.local/share/<suite>
+    /** Makes the data folder the current directory, creating it when missing. When it cannot, says so in
+        a message window and returns false. */
+    static bool enterDataFolder(IDialogs& dialogs);
+
+private:
+    Program m_program;
+    QCommandLineParser m_parser;
+    QCommandLineOption m_help;
+    QCommandLineOption m_version;
+    QCommandLineOption m_dataFolder;
+    bool m_dataFolderAsked = false;
+};
