@@ -41,3 +41,5 @@ QIcon windowIcon()
     // The installed suite's own icon, as Chimewatch's desktop entry shows it; the same face drawn otherwise.
     return QIcon::fromTheme(Suite::desktopId(QStringLiteral("Chimewatch")), drawnIcon());
 }
+
+} // namespace AlarmIcons

@@ -40,7 +40,7 @@ QStringList CommandLine::arguments(int argc, const char* const* argv)
     QStringList list;
     list.reserve(argc);
     for (int i = 0; i < argc; ++i)
-        list.append(QString::fromLocal8Bit(argv[i])); // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+        list.append(QString::fromLocal8Bit(argv[i]));
     return list;
 }
 

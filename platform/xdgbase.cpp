@@ -7,7 +7,7 @@ namespace XdgBase {
 QString home(QStandardPaths::StandardLocation kind, const QString& fallback)
 {
     // Qt hands back a relative XDG_CONFIG_HOME or XDG_DATA_HOME as it stands; the rules say to ignore it.
-    const QString location = QStandardPaths::writableLocation(kind);
+    QString location = QStandardPaths::writableLocation(kind);
     if (!location.isEmpty() && QDir::isAbsolutePath(location))
         return location;
     return QDir::homePath() + QLatin1Char('/') + fallback;

@@ -32,7 +32,7 @@ QString OnDemandDialogs::moduleFileName()
     const QDir programs = QFileInfo(program).absoluteDir();
     const QString name = QStringLiteral("libnudgelingdialogs.so");
     // The build folder keeps it beside the program, an installed suite in its private library folder.
-    const QString beside = programs.filePath(name);
+    QString beside = programs.filePath(name);
     if (QFileInfo::exists(beside))
         return beside;
     return QDir::cleanPath(programs.filePath(Suite::kModuleFolderFromPrograms + QLatin1Char('/') + name));

@@ -35,8 +35,8 @@ for program in Brightdate Chimewatch Nudgeling; do
 done
 
 # The menu's option names the folder it works in.
-env -u QT_QPA_PLATFORM "$bin/Brightdate" --help | tr -s ' \n' ' ' | grep -qF "$HOME/.local/share/zuduza" \
-    || fail "Brightdate --help does not name the data folder"
+help="$(env -u QT_QPA_PLATFORM "$bin/Brightdate" --help)"
+grep -qF "$HOME/.local/share/zuduza" <<<"$(tr -s ' \n' ' ' <<<"$help")" || fail "Brightdate --help names no data folder"
 # Qt's own single-dash words are not read as letters: -reverse holds no -v.
 status=0
 "$bin/Nudgeling" -reverse >"$out/stdout" 2>"$out/stderr" || status=$?

@@ -64,8 +64,11 @@ eventually test -s "$data/Zuduza.mdb" || fail "no list made in $data"
 # The window names the entry's class and shows the installed theme icon (the drawn one has no 64 px image).
 entry="$share/applications/io.github.zuduza.Brightdate.desktop"
 class="$(sed -n 's/^StartupWMClass=//p' "$entry")"
-xprop -id "$main" WM_CLASS | grep -q "= \".*\", \"$class\"$" || fail "window class $(xprop -id "$main" WM_CLASS)"
-xprop -id "$main" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window does not show the theme icon"
+# (Read whole before grep: grep -q would stop xprop with SIGPIPE halfway through its icons.)
+wm_class="$(xprop -id "$main" WM_CLASS)"
+[[ "$wm_class" == *", \"$class\"" ]] || fail "window class $wm_class"
+icons="$(xprop -id "$main" _NET_WM_ICON | grep -a "Icon (")"
+grep -qF "Icon (64 x 64)" <<<"$icons" || fail "the window does not show the theme icon: $icons"
 
 xdotool windowfocus --sync "$main" 2>/dev/null || true
 xdotool key --clearmodifiers alt+f

@@ -6,6 +6,7 @@ set -euo pipefail
 
 cmake="${1:?cmake}"
 build="${2:?the build folder}"
+source="${3:?the source folder}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -43,6 +44,15 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metain
 for launchable in $(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo"); do
     [ -f "$share/applications/$launchable" ] || fail "the metainfo launches $launchable, which is not installed"
 done
+
+# Its screenshots are the ones committed, at the sizes it states.
+images="$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/screenshots/\(.*\)</image>|\1 \2 \3|p' \
+    "$metainfo")"
+[ "$(wc -l <<<"$images")" -eq "$(grep -c "<image" "$metainfo")" ] || fail "unexpected screenshot lines in $metainfo"
+while read -r width height name; do
+    file "$source/data/screenshots/$name" | grep -q "PNG image data, $width x $height," \
+        || fail "the screenshot $name is not $width x $height: $(file "$source/data/screenshots/$name")"
+done <<<"$images"
 
 doc="$share/doc/zuduza"
 grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "$doc/copyright" \

@@ -1,7 +1,8 @@
-# Sourced by the end-to-end tests and by the benchmarks that need a screen: starts a private virtual X
-# screen, gives the script a work folder and a list of processes that are both cleaned up at exit, and
-# the helpers fail and eventually. Whatever the script gets wrong, no program it starts can reach a sound
-# device or the system bus (and so cannot shut the machine down).
+# Sourced by the end-to-end tests, by the benchmarks that need a screen and by scripts/screenshots.sh:
+# starts a private virtual X screen, gives the script a work folder and a list of processes that are both
+# cleaned up at exit, and the helpers fail, eventually and e2e_answer_windows. Whatever the script gets
+# wrong, no program it starts can reach a sound device or the system bus (and so cannot shut the machine
+# down).
 
 # Real X11 windows on that screen: not the offscreen plugin, nor a Wayland desktop the script runs in. Qt
 # picks the platform itself, as it does for a person (with no screen at all Nudgeling chooses its own).

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Takes the screenshots that the AppStream metainfo shows, from the real windows on a private X screen:
+# Brightdate on the demo list, and Chimewatch with a message alarm typed into its first row. Writes
+# data/screenshots/brightdate.png and chimewatch.png and prints their sizes, which the metainfo states.
+#
+#   bash scripts/screenshots.sh [build folder]     (default: a Release build in build/release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh --screenshots
+build="${1:-}"
+if [ -z "$build" ]; then
+    build=build/release
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$build" -j "$(nproc)"
+fi
+bin="$(cd "$build/bin" && pwd)"
+shots="$PWD/data/screenshots"
+mkdir -p "$shots"
+
+source tests/support/e2e.sh
+export ASAN_OPTIONS=detect_leaks=0
+e2e_logs+=("$work/stderr.txt")
+
+# Waits for the window titled $1 and lets it finish painting; prints its id.
+window() {
+    local id
+    id="$(timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)" || fail "no window titled $1"
+    sleep 2
+    echo "$id"
+}
+# Saves the window $1 as $2 and prints its size.
+shoot() {
+    import -window "$1" "$shots/$2"
+    echo "$2: $(identify -format '%w x %h' "$shots/$2")"
+}
+
+/usr/bin/python3 scripts/occasion_db.py demo "$work/Zuduza.mdb"
+(cd "$work" && exec "$bin/Brightdate") 2>"$work/stderr.txt" &
+e2e_pids+=("$!")
+shoot "$(window Brightdate)" brightdate.png
+
+(cd "$work" && exec "$bin/Chimewatch") 2>"$work/stderr.txt" &
+e2e_pids+=("$!")
+chimewatch="$(window "Alarm Clock")"
+# Positions are the controls' twips rectangles at 96 DPI (15 twips a pixel), a few pixels into each.
+xdotool mousemove --window "$chimewatch" 100 73 click 1 # txtMsg
+xdotool key ctrl+a
+xdotool type --delay 20 "Call Ann"
+xdotool mousemove --window "$chimewatch" 30 73 click 1 # txtAlarm1
+xdotool key ctrl+a
+# Twelve hours away, so that it does not fire while the picture is taken.
+xdotool type --delay 20 "$(date -d '+12 hours' '+%-I:00 %p')"
+xdotool mousemove --window "$chimewatch" 0 0
+sleep 1
+shoot "$chimewatch" chimewatch.png
