@@ -34,6 +34,7 @@ public:
         does not take is reported on stderr and ends the program with status 2. */
     std::optional<int> check(const QStringList& arguments);
 
+    const QString& programName() const { return m_program.name; }
     bool dataFolderAsked() const { return m_dataFolderAsked; }
 
     static QString dataFolder(); //!< $XDG_DATA_HOME/<suite>, by default ~/.local/share/<suite>

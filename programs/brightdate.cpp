@@ -2,7 +2,7 @@
 #include "frmalarm.h"
 #include "frmcalendar.h"
 #include "realservices.h"
-#include "suite.h"
+#include "windowedstart.h"
 
 #include <QApplication>
 
@@ -10,8 +10,7 @@
 // its last window has closed, so an open alarm window keeps it running.
 int main(int argc, char* argv[])
 {
-    const QString name = QStringLiteral("Brightdate");
-    CommandLine commandLine({ name,
+    CommandLine commandLine({ QStringLiteral("Brightdate"),
         QStringLiteral("Lists and edits yearly occasions (birthdays, anniversaries), kept in Zuduza.mdb in the "
                        "current folder."),
         true });
@@ -19,16 +18,12 @@ int main(int argc, char* argv[])
         return *status;
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(name);
-    QApplication::setDesktopFileName(Suite::desktopId(name));
     QApplication::setQuitOnLastWindowClosed(true);
-    if (const auto status = commandLine.check(QApplication::arguments()))
-        return *status;
-
     RealServices real;
     Services services = real.services();
-    if (commandLine.dataFolderAsked() && !CommandLine::enterDataFolder(services.dialogs))
-        return 1;
+    if (const auto status = startWindowedProgram(commandLine, services.dialogs))
+        return *status;
+
     frmCalendar calendar(services, [&services] { return new frmAlarm(services); });
     calendar.show();
     // The record source opens once the window has loaded, so its first paint shows the filled grid.

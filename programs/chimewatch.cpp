@@ -1,15 +1,15 @@
 #include "commandline.h"
 #include "frmalarm.h"
 #include "realservices.h"
-#include "suite.h"
+#include "windowedstart.h"
 
 #include <QApplication>
 
-// Chimewatch: the alarm window alone; closing it ends the program.
+// Chimewatch: the alarm window alone; closing it ends the program. Started from the menu it works in
+// the suite's data folder too, not wherever the menu happens to start it.
 int main(int argc, char* argv[])
 {
-    const QString name = QStringLiteral("Chimewatch");
-    CommandLine commandLine({ name,
+    CommandLine commandLine({ QStringLiteral("Chimewatch"),
         QStringLiteral("A 24-hour alarm clock: messages, programs and sounds at set times, and a shutdown time. "
                        "It reads no Zuduza.mdb and keeps nothing once closed."),
         true });
@@ -17,16 +17,11 @@ int main(int argc, char* argv[])
         return *status;
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(name);
-    QApplication::setDesktopFileName(Suite::desktopId(name));
-    if (const auto status = commandLine.check(QApplication::arguments()))
-        return *status;
-
     RealServices real;
     Services services = real.services();
-    // From the menu it works in the suite's data folder too, not wherever the menu happens to start it.
-    if (commandLine.dataFolderAsked() && !CommandLine::enterDataFolder(services.dialogs))
-        return 1;
+    if (const auto status = startWindowedProgram(commandLine, services.dialogs))
+        return *status;
+
     frmAlarm alarm(services);
     alarm.show();
     return app.exec();

@@ -15,20 +15,10 @@ share="$root/usr/share"
 
 # --- Nudgeling, installed, with one occasion due today ----------------------------------------------
 mkdir "$work/list"
-sqlite3 "$work/list/Zuduza.mdb" <<SQL
-CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);
-CREATE INDEX Name ON Calender (Name);
-INSERT INTO Calender VALUES ('Ann', 'Birthday', '$(LC_ALL=C date +%b)', '$(date +%-d)', '1970', '0');
-SQL
-(cd "$work/list" && exec "$root/usr/bin/Nudgeling") 2>"$work/stderr.txt" &
-pid=$!
-e2e_pids+=("$pid")
-answered="$(e2e_answer_windows "I remembered" "$pid")"
-status=0
-wait "$pid" || status=$?
-e2e_forget "$pid"
-[ "$status" -eq 0 ] || fail "the installed Nudgeling ended with status $status"
-[ "$answered" -eq 1 ] || fail "expected 1 reminder window from the installed module, answered $answered"
+e2e_make_list "$work/list/Zuduza.mdb" "('Ann', 'Birthday', '$(LC_ALL=C date +%b)', '$(date +%-d)', '1970', '0')"
+e2e_run_answering "I remembered" "$work/list" "$root/usr/bin/Nudgeling"
+[ "$e2e_status" -eq 0 ] || fail "the installed Nudgeling ended with status $e2e_status"
+[ "$e2e_answered" -eq 1 ] || fail "expected 1 reminder window from the installed module, answered $e2e_answered"
 echo "installed Nudgeling: 1 reminder window through the installed module"
 
 # --- Brightdate from its desktop entry, the first time ----------------------------------------------

@@ -25,13 +25,8 @@ db.close()
 PY
 before="$(sha256sum "$work/Zuduza.mdb")"
 
-(cd "$work" && exec "$nudgeling") 2>"$work/stderr.txt" &
-pid=$!
-e2e_pids+=("$pid")
-answered="$(e2e_answer_windows "I remembered" "$pid")"
-status=0
-wait "$pid" || status=$?
-e2e_forget "$pid"
+e2e_run_answering "I remembered" "$work" "$nudgeling"
+answered=$e2e_answered status=$e2e_status
 [ "$status" -eq 0 ] || fail "Nudgeling ended with status $status: $(cat "$work/stderr.txt")"
 [ "$answered" -eq 2 ] || fail "expected 2 reminders, answered $answered"
 [ "$(sha256sum "$work/Zuduza.mdb")" = "$before" ] || fail "Nudgeling changed Zuduza.mdb"
@@ -39,13 +34,8 @@ echo "reminders: $answered answered, status 0, file unchanged"
 
 # --- No Zuduza.mdb: a critical window titled "Brightdate", stderr, a failure status, nothing created -
 mkdir "$work/empty"
-(cd "$work/empty" && exec "$nudgeling") 2>"$work/stderr.txt" &
-pid=$!
-e2e_pids+=("$pid")
-answered="$(e2e_answer_windows "Brightdate" "$pid")"
-status=0
-wait "$pid" || status=$?
-e2e_forget "$pid"
+e2e_run_answering "Brightdate" "$work/empty" "$nudgeling"
+answered=$e2e_answered status=$e2e_status
 [ "$status" -ne 0 ] || fail "a missing list must end with a failure status"
 [ "$answered" -eq 1 ] || fail "expected 1 failure window, answered $answered"
 grep -q "Zuduza.mdb does not exist" "$work/stderr.txt" || fail "stderr: $(cat "$work/stderr.txt")"

@@ -82,6 +82,29 @@ e2e_answer_windows() {
     echo "$answered"
 }
 
+# Runs the program $3 in the folder $2, its stderr in $work/stderr.txt, and answers each window titled $1
+# with Return until it ends; sets e2e_answered to how many it answered and e2e_status to its exit status.
+e2e_run_answering() {
+    (cd "$2" && exec "$3") 2>"$work/stderr.txt" &
+    local pid=$!
+    e2e_pids+=("$pid")
+    e2e_answered="$(e2e_answer_windows "$1" "$pid")"
+    e2e_status=0
+    wait "$pid" || e2e_status=$?
+    e2e_forget "$pid"
+}
+
+# Makes the occasion list $1 with the rows given as SQL value lists, e.g. "('Ann', 'Birthday', ...)".
+e2e_make_list() {
+    local file="$1" row
+    shift
+    {
+        echo 'CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);'
+        echo 'CREATE INDEX Name ON Calender (Name);'
+        for row in "$@"; do echo "INSERT INTO Calender VALUES $row;"; done
+    } | sqlite3 "$file"
+}
+
 # -displayfd lets the server pick a free display itself, so tests running side by side never race for
 # one (xvfb-run -a can hand two of them the same number).
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$e2e_display_file" 2>/dev/null &
