@@ -7,49 +7,9 @@ set -euo pipefail
 
 source "$(dirname "$0")/../support/e2e.sh"
 program="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Brightdate"
-chmod 755 "$work" # the spooler's backend runs as its own user and writes into $work/out
-e2e_logs+=("$work/stderr.txt" "$work/cups/log/error_log")
+e2e_logs+=("$work/stderr.txt")
 
-# The scheduler: everything in $work/cups, reached through its own socket; one queue, the default.
-c="$work/cups"
-mkdir -p "$c/etc" "$c/spool" "$c/cache" "$c/state" "$c/log" "$c/bin/backend"
-mkdir -m 1777 "$c/tmp" "$work/out"
-for d in daemon filter monitor notifier; do
-    if [ -e "/usr/lib/cups/$d" ]; then ln -s "/usr/lib/cups/$d" "$c/bin/$d"; fi
-done
-cat >"$c/bin/backend/capture" <<'EOF'
-#!/bin/sh
-# capture:/folder writes each job's document to /folder/job-<id>.pdf
-[ $# -eq 0 ] && { echo 'direct capture "Unknown" "Capture to a folder"'; exit 0; }
-if [ -n "$6" ]; then cat "$6"; else cat; fi >"${DEVICE_URI#capture:}/job-$1.pdf"
-EOF
-chmod 755 "$c/bin/backend/capture"
-cat >"$c/cupsd.conf" <<EOF
-Listen $c/cups.sock
-LogLevel warn
-DefaultAuthType None
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-EOF
-cat >"$c/cups-files.conf" <<EOF
-ServerRoot $c/etc
-ServerBin $c/bin
-RequestRoot $c/spool
-TempDir $c/tmp
-CacheDir $c/cache
-StateDir $c/state
-ErrorLog $c/log/error_log
-AccessLog $c/log/access_log
-PageLog $c/log/page_log
-EOF
-cupsd -f -c "$c/cupsd.conf" -s "$c/cups-files.conf" >"$c/log/stdout" 2>&1 &
-e2e_pids+=("$!")
-export CUPS_SERVER="$c/cups.sock"
-eventually test -S "$CUPS_SERVER" || fail "the print scheduler did not start"
-lpadmin -p ZuduzaPDF -E -v "capture:$work/out" -m raw 2>/dev/null || fail "lpadmin could not add the queue"
-lpadmin -d ZuduzaPDF || fail "lpadmin could not make the queue the default"
+e2e_print_queue
 
 make_list() {
     sqlite3 "$1" <<SQL

@@ -1,8 +1,8 @@
 # Sourced by the end-to-end tests, by the benchmarks that need a screen and by scripts/screenshots.sh:
 # starts a private virtual X screen, gives the script a work folder and a list of processes that are both
-# cleaned up at exit, and the helpers fail, eventually and e2e_answer_windows. Whatever the script gets
-# wrong, no program it starts can reach a sound device or the system bus (and so cannot shut the machine
-# down).
+# cleaned up at exit, and helpers: fail, eventually, running a program while answering its windows,
+# making an occasion list, and a private print queue. Whatever the script gets wrong, no program it
+# starts can reach a sound device, a real printer or the system bus (and so cannot shut the machine down).
 
 # Real X11 windows on that screen: not the offscreen plugin, nor a Wayland desktop the script runs in. Qt
 # picks the platform itself, as it does for a person (with no screen at all Nudgeling chooses its own).
@@ -10,6 +10,8 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 work="$(mktemp -d)"
 export PULSE_SERVER=unix:/nonexistent/pulse.sock CANBERRA_DRIVER=pulse
+# No spooler answers there until a script starts its own print queue.
+export CUPS_SERVER="$work/no-cups.sock"
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus" XDG_RUNTIME_DIR="$work" LC_ALL=en_US.UTF-8
 e2e_display_file="$(mktemp)"
 e2e_pids=()     # started by the script; killed at exit unless forgotten
@@ -103,6 +105,53 @@ e2e_make_list() {
         echo 'CREATE INDEX Name ON Calender (Name);'
         for row in "$@"; do echo "INSERT INTO Calender VALUES $row;"; done
     } | sqlite3 "$file"
+}
+
+# A private print spooler with one queue, the default, that writes each job's document to
+# $work/out/job-<id>.pdf: everything in $work/cups, reached through its own socket (CUPS_SERVER), so no
+# job ever reaches a printer of this machine.
+e2e_print_queue() {
+    local c="$work/cups" d
+    chmod 755 "$work" # the spooler's backend runs as its own user and writes into $work/out
+    e2e_logs+=("$c/log/error_log")
+    mkdir -p "$c/etc" "$c/spool" "$c/cache" "$c/state" "$c/log" "$c/bin/backend"
+    mkdir -m 1777 "$c/tmp" "$work/out"
+    for d in daemon filter monitor notifier; do
+        if [ -e "/usr/lib/cups/$d" ]; then ln -s "/usr/lib/cups/$d" "$c/bin/$d"; fi
+    done
+    cat >"$c/bin/backend/capture" <<'EOF'
+#!/bin/sh
+# capture:/folder writes each job's document to /folder/job-<id>.pdf
+[ $# -eq 0 ] && { echo 'direct capture "Unknown" "Capture to a folder"'; exit 0; }
+if [ -n "$6" ]; then cat "$6"; else cat; fi >"${DEVICE_URI#capture:}/job-$1.pdf"
+EOF
+    chmod 755 "$c/bin/backend/capture"
+    cat >"$c/cupsd.conf" <<EOF
+Listen $c/cups.sock
+LogLevel warn
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+EOF
+    cat >"$c/cups-files.conf" <<EOF
+ServerRoot $c/etc
+ServerBin $c/bin
+RequestRoot $c/spool
+TempDir $c/tmp
+CacheDir $c/cache
+StateDir $c/state
+ErrorLog $c/log/error_log
+AccessLog $c/log/access_log
+PageLog $c/log/page_log
+EOF
+    cupsd -f -c "$c/cupsd.conf" -s "$c/cups-files.conf" >"$c/log/stdout" 2>&1 &
+    e2e_pids+=("$!")
+    export CUPS_SERVER="$c/cups.sock"
+    eventually test -S "$CUPS_SERVER" || fail "the print scheduler did not start"
+    lpadmin -p ZuduzaPDF -E -v "capture:$work/out" -m raw 2>/dev/null || fail "lpadmin could not add the queue"
+    lpadmin -d ZuduzaPDF || fail "lpadmin could not make the queue the default"
 }
 
 # -displayfd lets the server pick a free display itself, so tests running side by side never race for
