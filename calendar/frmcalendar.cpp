@@ -27,7 +27,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <array>
+#include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -64,6 +66,35 @@ QString reasonOf(const std::exception& error)
     return QString::fromLocal8Bit(error.what());
 }
 
+// A text as one line on a terminal: control characters escaped, a NUL as \0, nothing cut short.
+QString oneLine(const QString& text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case 0:
+            line += QStringLiteral("\\0");
+            break;
+        case '\n':
+            line += QStringLiteral("\\n");
+            break;
+        case '\t':
+            line += QStringLiteral("\\t");
+            break;
+        case '\\':
+            line += QStringLiteral("\\\\");
+            break;
+        default:
+            if (c.category() == QChar::Other_Control)
+                line += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            else
+                line += c;
+        }
+    }
+    return line;
+}
+
 } // namespace
 
 frmCalendar::frmCalendar(Services& services, AlarmWindowFactory makeAlarmWindow, QWidget* parent)
@@ -94,8 +125,8 @@ frmCalendar::frmCalendar(Services& services, AlarmWindowFactory makeAlarmWindow,
 
 frmCalendar::~frmCalendar()
 {
-    // A window destroyed without being closed still ends its use of the database.
-    closingSteps();
+    // A window destroyed without being closed still ends its use of the database, with nobody to ask.
+    closingSteps(Closing::Unattended);
 }
 
 void frmCalendar::buildControls()
@@ -236,6 +267,7 @@ void frmCalendar::wireEvents()
     connect(&m_data1, &RecordSource::reopened, this, &frmCalendar::Data1Reopened);
     // Queued: the view fetches while it lays itself out, no place for a message window.
     connect(m_model, &OccasionTableModel::damageFound, this, &frmCalendar::gridDamageFound, Qt::QueuedConnection);
+    connect(&m_data1, &RecordSource::aboutToClose, this, [this] { m_keyShownAtClose = m_data1.currentKey(); });
 }
 
 QLineEdit* frmCalendar::boundField(OccasionColumn column) const
@@ -322,10 +354,22 @@ void frmCalendar::writePendingEdit()
         m_data1.Update();
 }
 
-void frmCalendar::reopenIfClosed()
+bool frmCalendar::reopenIfClosed()
 {
-    if (!m_data1.isOpen())
-        m_data1.Refresh();
+    // A backup closes the list while the fields go on showing its row: open it again on that row, so
+    // that what Delete asks about is what it removes. False when another program has removed the row.
+    if (m_data1.isOpen())
+        return true;
+    const std::optional<qint64> shown = std::exchange(m_keyShownAtClose, std::nullopt);
+    m_data1.Refresh();
+    if (!shown || m_data1.MoveToKey(*shown))
+        return true;
+    try {
+        m_data1.MoveFirst();
+    } catch (const StoreError&) {
+        // The list is empty now: there is no first row to show.
+    }
+    return false;
 }
 
 // ---- The grid ---------------------------------------------------------------------------------
@@ -372,7 +416,7 @@ void frmCalendar::MSFlexGrid1DblClick()
 {
     const QString text = MSFlexGrid1->currentIndex().data().toString();
     try {
-        reopenIfClosed();
+        reopenIfClosed(); // the find goes by the text clicked, also when the row shown has gone
         writePendingEdit();
         m_data1.setIndex(QStringLiteral("Name"));
         m_data1.Seek(QStringLiteral("="), text);
@@ -399,7 +443,13 @@ void frmCalendar::cmdAdd2Clicked()
 void frmCalendar::cmdDeleteClicked()
 {
     try {
-        reopenIfClosed();
+        if (!reopenIfClosed()) {
+            reportFailure(QStringLiteral("The occasion could not be deleted."),
+                QStringLiteral("The occasion that was shown is no longer in %1; another program may have removed "
+                               "it.")
+                    .arg(m_data1.DatabaseName()));
+            return;
+        }
         // Only a stored row is worth the question: with none (an empty table, a new row not yet
         // written) the store refuses, and its reason is what the user sees.
         if (m_data1.currentKey()) {
@@ -580,25 +630,77 @@ void frmCalendar::mnuContentsTriggered()
 
 void frmCalendar::closeEvent(QCloseEvent* event)
 {
-    closingSteps();
-    event->accept();
+    if (closingSteps(Closing::Asking))
+        event->accept();
+    else
+        event->ignore();
 }
 
-void frmCalendar::closingSteps()
+void frmCalendar::closeUnattended()
+{
+    closingSteps(Closing::Unattended);
+}
+
+bool frmCalendar::closingSteps(Closing how)
 {
     if (m_closed)
-        return; // "&Exit" closes the window, whose close runs these steps: once is enough
-    m_closed = true;
-    try {
-        writePendingEdit(); // nothing typed is lost
-    } catch (const std::exception& error) {
-        reportFailure(QStringLiteral("The last change could not be saved."), error);
+        return true; // "&Exit" closes the window, whose close runs these steps: once is enough
+    for (;;) {
+        try {
+            writePendingEdit(); // nothing typed is lost
+            break;
+        } catch (const std::exception& error) {
+            if (how == Closing::Unattended) {
+                reportLostChange(reasonOf(error));
+                break;
+            }
+            const MessageAnswer answer = askAboutUnsavedChange(reasonOf(error));
+            if (m_closed)
+                return true; // a termination signal has closed the window meanwhile
+            if (answer == MessageAnswer::Retry)
+                continue;
+            if (answer != MessageAnswer::Discard)
+                return false; // the window stays open with the change
+            break;
+        }
     }
+    m_closed = true;
     try {
         CloseAllDatabaseObjects();
     } catch (...) {
         // Closing what is open cannot be helped further; the window closes all the same.
     }
+    return true;
+}
+
+MessageAnswer frmCalendar::askAboutUnsavedChange(const QString& reason)
+{
+    MessageRequest question;
+    question.text = QStringLiteral("The last change could not be saved.\n\n%1\n\n"
+                                   "Retry to try again, Discard to close without the change, or Cancel to keep "
+                                   "the window open with the change.")
+                        .arg(reason);
+    question.buttons = MessageButtons::RetryDiscardCancel;
+    question.icon = MessageIcon::Exclamation;
+    return m_services.dialogs.message(question);
+}
+
+void frmCalendar::reportLostChange(const QString& reason) const
+{
+    // Nobody is there to ask: the texts go where a person or the session's log can still find them.
+    OccasionRecord typed;
+    try {
+        typed = m_data1.record();
+    } catch (const std::exception&) {
+        // The texts cannot be read back: the reason is still worth telling.
+    }
+    QString report = QStringLiteral("Brightdate: the last change could not be saved: %1\n").arg(oneLine(reason));
+    report += QStringLiteral("Brightdate: the occasion as it was typed:\n");
+    for (OccasionColumn column : kOccasionColumns)
+        report += QStringLiteral("  %1: %2\n").arg(columnName(column), oneLine(typed.text(column)));
+    const QByteArray bytes = report.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
 }
 
 void frmCalendar::reportFailure(const QString& what, const std::exception& error)

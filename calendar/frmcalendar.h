@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <exception>
 #include <functional>
+#include <optional>
 
 class AutoResizer;
 class OccasionTableModel;
@@ -53,6 +54,10 @@ public:
     void showAlarmWindow();
     void Toolbar1ButtonClick(const QString& key);
 
+    // The closing steps without anyone to ask, for a termination signal or the end of the session: the
+    // pending edit is written if it can be, and otherwise its texts and the reason go to stderr.
+    void closeUnattended();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,14 +92,20 @@ private:
     void runPrint();
     void runBackup();
     void runHelp();
-    void closingSteps();
+    enum class Closing {
+        Asking, //!< a person closes the window: a change that cannot be saved is asked about
+        Unattended, //!< nobody to ask: a change that cannot be saved goes to stderr
+    };
+    bool closingSteps(Closing how); //!< false: the person chose to keep the window open
+    MessageAnswer askAboutUnsavedChange(const QString& reason);
+    void reportLostChange(const QString& reason) const;
     void runFromMenu(const QString& failure, const std::function<void()>& command);
 
     void showBoundFields();
     void boundFieldEdited(OccasionColumn column, const QString& text);
     void spinnerWrites(OccasionColumn column, const QString& text);
     void writePendingEdit();
-    void reopenIfClosed();
+    bool reopenIfClosed();
     void refillGrid();
     void gridDamageFound(const QString& description);
     void setGridColumnWidths();
@@ -109,6 +120,7 @@ private:
     QPointer<QWidget> m_alarmWindow;
     AutoResizer* m_resizer = nullptr;
     bool m_closed = false;
+    std::optional<qint64> m_keyShownAtClose; //!< the row on show when a backup closed the list
 
     QWidget* m_client = nullptr;
     QToolBar* Toolbar1 = nullptr;

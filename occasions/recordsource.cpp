@@ -4,6 +4,7 @@
 #include "openoccasionlist.h"
 #include "sqlitehandle.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -183,7 +184,14 @@ struct RecordSource::Private final : OpenObject
         }
     }
 
-    bool hasPendingEdit() const { return position == Position::New || editedColumns != 0; }
+    // A row begun by AddNew counts only once something is typed into it: an untouched one is no occasion.
+    bool hasPendingEdit() const
+    {
+        if (position != Position::New)
+            return editedColumns != 0;
+        return std::any_of(kOccasionColumns.begin(), kOccasionColumns.end(),
+            [this](OccasionColumn column) { return !edit.text(column).isEmpty(); });
+    }
 
     void dropEdit()
     {
@@ -311,6 +319,8 @@ bool RecordSource::isOpen() const
 void RecordSource::close()
 {
     const bool wasOpen = bool(d->db);
+    if (wasOpen)
+        emit aboutToClose();
     d->closeTable();
     if (wasOpen)
         emit closed();

@@ -40,7 +40,7 @@ public:
     bool hasCurrentRow() const;
     void MoveFirst(); //!< throws on an empty table
     void MoveNext();
-    void AddNew(); //!< begins a new, empty row as the current row (written by Refresh/Update)
+    void AddNew(); //!< begins a new, empty row as the current row (written by Refresh/Update once typed into)
     void Delete(); //!< removes the current row at once; it stays current but unreadable until a move
 
     void setIndex(const QString& indexName); //!< "Name": moves then follow the order of names
@@ -52,7 +52,7 @@ public:
 
     OccasionRecord record() const; //!< the current row's texts, pending edit included
     void setField(OccasionColumn column, const QString& text); //!< becomes part of the pending edit
-    bool hasPendingEdit() const;
+    bool hasPendingEdit() const; //!< false for a row begun by AddNew while nothing is typed into it
     void Update(); //!< writes the pending edit now, keeping the current row
 
     QStringList columnNames() const; //!< in the table's order
@@ -77,6 +77,7 @@ public:
 signals:
     void currentRowChanged(); //!< bound fields show the new current row
     void reopened(); //!< the table was read again (Refresh): the grid refills
+    void aboutToClose(); //!< the table is still open: the current row can still be asked for
     void closed();
 
 private:

@@ -31,19 +31,30 @@ MessageAnswer QtDialogs::showMessage(const MessageRequest& request)
 {
     QMessageBox box(toQtIcon(request.icon), request.title, request.text);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* ok = box.addButton(QMessageBox::Ok);
-    QPushButton* cancel = nullptr;
-    if (request.buttons == MessageButtons::OkCancel) {
-        cancel = box.addButton(QMessageBox::Cancel);
-        box.setEscapeButton(cancel);
-    } else {
-        box.setEscapeButton(ok);
-    }
-    box.setDefaultButton(request.cancelIsDefault && cancel ? cancel : ok);
+    // The first button answers Enter unless Cancel is asked to; Escape always gives Cancel, or OK alone.
+    QList<QPair<QPushButton*, MessageAnswer>> answers;
+    auto add = [&box, &answers](QMessageBox::StandardButton button, MessageAnswer answer) {
+        QPushButton* added = box.addButton(button);
+        answers.append({ added, answer });
+        return added;
+    };
+    const bool retry = request.buttons == MessageButtons::RetryDiscardCancel;
+    QPushButton* first
+        = retry ? add(QMessageBox::Retry, MessageAnswer::Retry) : add(QMessageBox::Ok, MessageAnswer::Ok);
+    if (retry)
+        add(QMessageBox::Discard, MessageAnswer::Discard);
+    QPushButton* cancel
+        = request.buttons == MessageButtons::Ok ? nullptr : add(QMessageBox::Cancel, MessageAnswer::Cancel);
+    box.setEscapeButton(cancel ? cancel : first);
+    box.setDefaultButton(request.cancelIsDefault && cancel ? cancel : first);
     if (request.systemModal)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
-    return box.clickedButton() == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    for (const auto& [button, answer] : std::as_const(answers)) {
+        if (box.clickedButton() == button)
+            return answer;
+    }
+    return MessageAnswer::Cancel;
 }
 
 QString QtDialogs::showInput(const QString& prompt, const QString& title)

@@ -8,9 +8,13 @@ class QWidget;
 // Every message and input window that is given no title of its own carries this one.
 inline const QString kProgramTitle = QStringLiteral("Brightdate");
 
-enum class MessageButtons { Ok, OkCancel };
+enum class MessageButtons {
+    Ok,
+    OkCancel,
+    RetryDiscardCancel, //!< Retry is the default; Escape cancels
+};
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
-enum class MessageAnswer { Ok, Cancel };
+enum class MessageAnswer { Ok, Cancel, Retry, Discard };
 
 struct MessageRequest
 {
@@ -18,7 +22,7 @@ struct MessageRequest
     QString title; //!< empty: kProgramTitle
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
-    bool cancelIsDefault = false;
+    bool cancelIsDefault = false; //!< Cancel, not the first button, answers Enter
     bool systemModal = false; //!< stays above every other window
 };
 

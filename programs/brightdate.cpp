@@ -2,6 +2,7 @@
 #include "frmalarm.h"
 #include "frmcalendar.h"
 #include "realservices.h"
+#include "terminationsignals.h"
 #include "windowedstart.h"
 
 #include <QApplication>
@@ -25,10 +26,21 @@ int main(int argc, char* argv[])
         return *status;
 
     frmCalendar calendar(services, [&services] { return new frmAlarm(services); });
+
+    // A kill or the end of the session closes the calendar as its Exit does, with nobody left to ask:
+    // the change being typed is saved, or written to stderr. Then the program ends, alarm window and all.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &calendar, [&calendar](int signal) {
+        calendar.closeUnattended();
+        QApplication::closeAllWindows();
+        QCoreApplication::exit(128 + signal);
+    });
+
     calendar.show();
     // The record source opens once the window has loaded, so its first paint shows the filled grid.
     calendar.openRecordSource();
-    const int result = app.exec();
+    // A signal that came while the opening asked something has already closed everything.
+    const int result = termination.received() != 0 ? 128 + termination.received() : app.exec();
     delete calendar.alarmWindow(); // still open only when the session ended under it
     return result;
 }

@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "frmalarm.h"
 #include "realservices.h"
+#include "terminationsignals.h"
 #include "windowedstart.h"
 
 #include <QApplication>
@@ -23,6 +24,14 @@ int main(int argc, char* argv[])
         return *status;
 
     frmAlarm alarm(services);
+
+    // A kill or the end of the session closes the window as its own button does.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &alarm, [](int signal) {
+        QApplication::closeAllWindows();
+        QCoreApplication::exit(128 + signal);
+    });
+
     alarm.show();
     return app.exec();
 }

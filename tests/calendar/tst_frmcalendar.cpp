@@ -5,6 +5,7 @@
 #include "frmcalendar.h"
 #include "occasionfixture.h"
 #include "occasionlist.h"
+#include "occasionpaths.h"
 #include "occasiontablemodel.h"
 #include "twips.h"
 
@@ -25,11 +26,15 @@
 #include <QStyleOptionSlider>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -132,6 +137,42 @@ private:
         return texts;
     }
     const MessageRequest& lastMessage() { return dialogs().messages.constLast(); }
+    QString listPath() const { return m_window->Data1().DatabaseName(); }
+    QStringList names() const
+    {
+        QStringList result;
+        for (const OccasionRecord& row : readOccasionList(kList))
+            result << row.name;
+        return result;
+    }
+    void typeInto(const char* fieldName, const QString& text)
+    {
+        field(fieldName)->selectAll();
+        QTest::keyClicks(field(fieldName), text);
+    }
+    // Another program's trigger makes every change of a row fail, as a full disk would.
+    static void refuseChanges()
+    {
+        Connection(kList).execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Calender "
+                                                 "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+    }
+    static void allowChanges() { Connection(kList).execute(QStringLiteral("DROP TRIGGER refuse")); }
+    // What `action` writes to the process's stderr.
+    static QString stderrOf(const std::function<void()>& action)
+    {
+        QTemporaryFile capture;
+        if (!capture.open())
+            qFatal("no file to capture stderr in");
+        std::fflush(stderr);
+        const int saved = ::dup(STDERR_FILENO);
+        ::dup2(capture.handle(), STDERR_FILENO);
+        action();
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        capture.seek(0);
+        return QString::fromUtf8(capture.readAll());
+    }
 
 private slots:
     void init()
@@ -362,8 +403,11 @@ private slots:
 
         click("cmdAdd2");
         QCOMPARE(fieldTexts(), (QStringList { "", "", "", "", "", "" }));
-        QVERIFY(m_window->Data1().hasPendingEdit() || m_window->Data1().hasCurrentRow());
+        QVERIFY(m_window->Data1().hasCurrentRow()); // the new row, not yet in the file
+        QVERIFY(!m_window->Data1().currentKey());
+        QCOMPARE(readOccasionList(kList).size(), 3);
         QTest::keyClicks(field("Text1"), QStringLiteral("Cleo"));
+        QVERIFY(m_window->Data1().hasPendingEdit());
         QTest::keyClicks(field("Text3"), QStringLiteral("45")); // the spinners do not limit typing
         click("cmdSave");
         const QList<OccasionRecord> stored = readOccasionList(kList);
@@ -617,14 +661,21 @@ private slots:
         else
             qputenv("XDG_CONFIG_HOME", oldConfig);
 
-        const QStringList calls = m_fakes->log.filter(QRegularExpression(QStringLiteral("^(printer|input|help)")));
-        QCOMPARE(calls.size(), 6);
-        QCOMPARE(calls.at(0), QStringLiteral("printer"));
-        QCOMPARE(calls.at(1), QStringLiteral("printer"));
-        QVERIFY(calls.at(2).startsWith(QStringLiteral("input:Enter the pathname for the backup copy.")));
-        QVERIFY(calls.at(3).startsWith(QStringLiteral("input:")));
-        QCOMPARE(calls.at(4), QStringLiteral("help"));
-        QCOMPARE(calls.at(5), QStringLiteral("help"));
+        const QString prompt = QStringLiteral("Enter the pathname for the backup copy. Example: A:\\Zuduza.mdb");
+        const QString notPrinted = QStringLiteral("The occasion list could not be printed.\n\n%1 does not exist.")
+                                       .arg(OccasionPaths::programFolderPath());
+        const QStringList calls
+            = m_fakes->log.filter(QRegularExpression(QStringLiteral("^(printer|input|help|message)")));
+        QCOMPARE(calls,
+            (QStringList { "printer", "message:" + notPrinted, "printer", "message:" + notPrinted, "input:" + prompt,
+                "input:" + prompt, "help", "help" }));
+        for (const MessageRequest& shown : std::as_const(dialogs().messages)) {
+            QCOMPARE(shown.title, QStringLiteral("Brightdate"));
+            QCOMPARE(shown.buttons, MessageButtons::Ok);
+            QCOMPARE(shown.icon, MessageIcon::None);
+        }
+        for (const auto& [shownPrompt, title] : std::as_const(dialogs().inputs))
+            QCOMPARE(title, QStringLiteral("Brightdate"));
         QCOMPARE(m_fakes->helpViewer.owners, (QList<QWidget*> { m_window.get(), m_window.get() }));
         QCOMPARE(dialogs().messages.size(), 1);
         const QString nudgeling = QCoreApplication::applicationDirPath() + QStringLiteral("/Nudgeling");
@@ -643,7 +694,8 @@ private slots:
         dialogs().answerMessage(MessageAnswer::Ok);
         trigger("mnuAlarm");
         QCOMPARE(dialogs().messages.size(), 1);
-        QVERIFY(lastMessage().text.contains(QStringLiteral("no alarm window today")));
+        QCOMPARE(lastMessage().text, QStringLiteral("The alarm clock could not be shown.\n\nno alarm window today"));
+        QCOMPARE(lastMessage().title, QStringLiteral("Brightdate"));
         QCOMPARE(lastMessage().icon, MessageIcon::Critical);
     }
 
@@ -681,9 +733,13 @@ private slots:
         dialogs().answerMessage(answer);
         openWindow();
         QCOMPARE(dialogs().messages.size(), 1);
-        QVERIFY(lastMessage().text.contains(QDir::toNativeSeparators(m_dir->path())));
-        QVERIFY(lastMessage().text.contains(kList));
+        QCOMPARE(lastMessage().text,
+            QStringLiteral("There is no occasion list (Zuduza.mdb) in the folder %1.\n\n"
+                           "Create an empty occasion list there?")
+                .arg(QDir::currentPath()));
+        QCOMPARE(lastMessage().title, QStringLiteral("Brightdate"));
         QCOMPARE(lastMessage().buttons, MessageButtons::OkCancel);
+        QCOMPARE(lastMessage().icon, MessageIcon::Question);
         QCOMPARE(grid()->model()->rowCount(), 0);
         if (answer == MessageAnswer::Ok) {
             QVERIFY(m_window->Data1().isOpen());
@@ -702,16 +758,15 @@ private slots:
 
     void badFileIsReportedAndLeftAlone()
     {
-        QFile bad(kList);
-        QVERIFY(bad.open(QIODevice::WriteOnly));
-        bad.write("Standard Jet DB\0 not ours at all", 32);
-        bad.close();
+        makeBadFile(kList, BadFile::AccessJet);
         const QByteArray before = fileBytes(kList);
         dialogs().answerMessage(MessageAnswer::Ok);
         openWindow();
         QCOMPARE(dialogs().messages.size(), 1);
-        QVERIFY(lastMessage().text.startsWith(QStringLiteral("The occasion list could not be opened.")));
-        QVERIFY(lastMessage().text.contains(kList)); // the reason names the file
+        QCOMPARE(lastMessage().text,
+            QStringLiteral("The occasion list could not be opened.\n\n%1 is an old Microsoft Access database, not an "
+                           "occasion list this program can read.")
+                .arg(listPath()));
         QCOMPARE(lastMessage().icon, MessageIcon::Critical);
         QCOMPARE(grid()->model()->rowCount(), 0);
         // Add and Refresh try again and report again; nothing is written.
@@ -727,20 +782,24 @@ private slots:
     void failuresAreReportedAndLeaveTheWindow_data()
     {
         QTest::addColumn<QString>("situation");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("text"); //!< %1: the list's path
         QTest::newRow("Delete, empty table") << "empty delete"
-                                             << "There is no current occasion.";
-        QTest::newRow("double-click, empty table") << "empty find"
-                                                   << "There is no current occasion.";
-        QTest::newRow("Delete, new row pending") << "new delete"
-                                                 << "has not been saved yet";
-        QTest::newRow("Refresh, write refused") << "refused"
-                                                << "refused by the test";
+                                             << "The occasion could not be deleted.\n\nThere is no current occasion.";
+        QTest::newRow("double-click, empty table")
+            << "empty find"
+            << "The occasion could not be found.\n\nThere is no current occasion.";
+        QTest::newRow("Delete, new row pending")
+            << "new delete"
+            << "The occasion could not be deleted.\n\nThe new occasion has not been saved yet, so it cannot be "
+               "deleted.";
+        QTest::newRow("Refresh, write refused")
+            << "refused"
+            << "The occasion list could not be refreshed.\n\n%1: refused by the test.";
     }
     void failuresAreReportedAndLeaveTheWindow()
     {
         QFETCH(QString, situation);
-        QFETCH(QString, reason);
+        QFETCH(QString, text);
         const bool empty = situation.startsWith(QLatin1String("empty"));
         openWindow(empty ? QList<OccasionRecord> {} : threeRows());
         QStringList fieldsBefore;
@@ -756,18 +815,15 @@ private slots:
             fieldsBefore = fieldTexts();
             click("cmdDelete"); // refused without a question first
         } else {
-            {
-                Connection other(kList);
-                other.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Calender "
-                                             "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
-            }
-            field("Text2")->selectAll();
-            QTest::keyClicks(field("Text2"), QStringLiteral("Gala"));
+            refuseChanges();
+            typeInto("Text2", QStringLiteral("Gala"));
             fieldsBefore = fieldTexts();
             click("cmdSave");
         }
         QCOMPARE(dialogs().messages.size(), 1); // the reason only: no question before a refused Delete
-        QVERIFY2(lastMessage().text.contains(reason), qPrintable(lastMessage().text));
+        QCOMPARE(lastMessage().text, text.contains(QLatin1String("%1")) ? text.arg(listPath()) : text);
+        QCOMPARE(lastMessage().title, QStringLiteral("Brightdate"));
+        QCOMPARE(lastMessage().buttons, MessageButtons::Ok);
         QCOMPARE(lastMessage().icon, MessageIcon::Critical);
         QVERIFY(m_window->isVisible());
         if (!fieldsBefore.isEmpty())
@@ -779,37 +835,194 @@ private slots:
             click("cmdSave");
             QCOMPARE(readOccasionList(kList).size(), 4);
         }
-        if (situation == QLatin1String("refused")) {
-            // Closing tries once more and says so when the edit still cannot be written.
-            dialogs().answerMessage(MessageAnswer::Ok);
-            trigger("mnuExit");
-            QVERIFY(lastMessage().text.startsWith(QStringLiteral("The last change could not be saved.")));
+    }
+
+    // A change that cannot be saved when the window closes is asked about, never dropped in silence.
+    void closingAsksAboutAChangeThatCannotBeSaved_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::newRow("Discard: closed without the change") << MessageAnswer::Discard;
+        QTest::newRow("Cancel: still open, the change kept") << MessageAnswer::Cancel;
+        QTest::newRow("Retry once the cause has gone") << MessageAnswer::Retry;
+    }
+    void closingAsksAboutAChangeThatCannotBeSaved()
+    {
+        QFETCH(MessageAnswer, answer);
+        openWindow(threeRows());
+        refuseChanges();
+        typeInto("Text2", QStringLiteral("Gala"));
+        if (answer == MessageAnswer::Retry)
+            dialogs().whileMessageShown = [this](const MessageRequest&) { allowChanges(); };
+        dialogs().answerMessage(answer);
+        trigger("mnuExit");
+
+        QCOMPARE(dialogs().messages.size(), 1);
+        QCOMPARE(lastMessage().text,
+            QStringLiteral("The last change could not be saved.\n\n%1: refused by the test.\n\nRetry to try again, "
+                           "Discard to close without the change, or Cancel to keep the window open with the change.")
+                .arg(listPath()));
+        QCOMPARE(lastMessage().title, QStringLiteral("Brightdate"));
+        QCOMPARE(lastMessage().buttons, MessageButtons::RetryDiscardCancel);
+        QCOMPARE(lastMessage().icon, MessageIcon::Exclamation);
+        QList<OccasionRecord> gala = threeRows();
+        gala[0].occasion = QStringLiteral("Gala");
+        if (answer == MessageAnswer::Discard) {
             QVERIFY(!m_window->isVisible());
+            QVERIFY(!m_window->Data1().isOpen());
             QCOMPARE(readOccasionList(kList), threeRows());
+        } else if (answer == MessageAnswer::Cancel) {
+            QVERIFY(m_window->isVisible());
+            QVERIFY(m_window->Data1().hasPendingEdit());
+            QCOMPARE(field("Text2")->text(), QStringLiteral("Gala"));
+            QCOMPARE(readOccasionList(kList), threeRows());
+            // Once the file takes changes again, closing saves the change kept.
+            allowChanges();
+            trigger("mnuExit");
+            QCOMPARE(dialogs().messages.size(), 1);
+            QVERIFY(!m_window->isVisible());
+            QCOMPARE(readOccasionList(kList), gala);
+        } else {
+            QVERIFY(!m_window->isVisible());
+            QCOMPARE(readOccasionList(kList), gala);
         }
     }
 
-    void closedSourceIsOpenedAgainFirst()
+    // Another program holding the file past the busy timeout: the reason says so, and Retry saves.
+    void closingRetriesWhenALockIsReleased()
     {
         openWindow(threeRows());
-        // A backup closes every database object; Delete and the double-click open the list again.
-        CloseAllDatabaseObjects();
+        typeInto("Text2", QStringLiteral("Gala"));
+        Connection other(kList);
+        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        dialogs().whileMessageShown = [&other](const MessageRequest&) { other.execute(QStringLiteral("COMMIT")); };
+        dialogs().answerMessage(MessageAnswer::Retry);
+        trigger("mnuExit");
+        QCOMPARE(dialogs().messages.size(), 1);
+        QVERIFY2(lastMessage().text.startsWith(QStringLiteral("The last change could not be saved.\n\n%1 is in use by "
+                                                              "another program; try again.\n\n")
+                                                   .arg(listPath())),
+            qPrintable(lastMessage().text));
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(readOccasionList(kList).at(0).occasion, QStringLiteral("Gala"));
+    }
+
+    // A termination signal closes with nobody to ask: what cannot be saved goes to stderr, escaped.
+    void unattendedClosingTellsStderrWhatWasLost()
+    {
+        openWindow({ occasion(QStringLiteral("Zed\tZ\nNew")) });
+        refuseChanges();
+        typeInto("Text2", QStringLiteral("Gala"));
+        const QString told = stderrOf([this] { m_window->closeUnattended(); });
+        QVERIFY(dialogs().messages.isEmpty());
+        QCOMPARE(told,
+            QStringLiteral("Brightdate: the last change could not be saved: %1: refused by the test.\n"
+                           "Brightdate: the occasion as it was typed:\n"
+                           "  Name: Zed\\tZ\\nNew\n"
+                           "  Occasion: Gala\n"
+                           "  Month: Mar\n"
+                           "  Day: 14\n"
+                           "  Year: 1970\n"
+                           "  Zuduza in: 10\n")
+                .arg(listPath()));
         QVERIFY(!m_window->Data1().isOpen());
-        // Typing into a closed list is refused with the way out.
+        m_window->close(); // the steps have run: the window closes without asking
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(dialogs().messages.isEmpty());
+        QCOMPARE(readOccasionList(kList).at(0).occasion, QStringLiteral("Birthday"));
+    }
+
+    // A row begun by Add is written once something is typed into it, and never while it is untouched.
+    void addWritesARowOnlyOnceTyped_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("written");
+        for (const char* step : { "Refresh", "find", "backup", "close" }) {
+            QTest::addRow("%s, nothing typed", step) << step << QString() << false;
+            QTest::addRow("%s, a letter typed", step) << step << "D" << true;
+        }
+        QTest::newRow("Refresh, a letter typed and erased") << "Refresh"
+                                                            << "D\b" << false;
+    }
+    void addWritesARowOnlyOnceTyped()
+    {
+        QFETCH(QString, then);
+        QFETCH(QString, keys);
+        QFETCH(bool, written);
+        openWindow(threeRows());
+        click("cmdAdd2");
+        QVERIFY(m_window->Data1().hasCurrentRow());
+        QVERIFY(!m_window->Data1().hasPendingEdit());
+        for (const QChar key : keys) {
+            if (key == QLatin1Char('\b'))
+                QTest::keyClick(field("Text1"), Qt::Key_Backspace);
+            else
+                QTest::keyClicks(field("Text1"), key);
+        }
+        QCOMPARE(m_window->Data1().hasPendingEdit(), written);
+        if (then == QLatin1String("Refresh")) {
+            click("cmdSave");
+        } else if (then == QLatin1String("find")) {
+            doubleClickCell(2, 0);
+        } else if (then == QLatin1String("backup")) {
+            dialogs().answerInput(QString());
+            trigger("mnuBackup");
+        } else {
+            trigger("mnuExit");
+        }
+        QList<OccasionRecord> expected = threeRows();
+        if (written)
+            expected << occasion(QStringLiteral("D"), "", "", "", "", "");
+        QCOMPARE(readOccasionList(kList), expected);
+        QVERIFY(dialogs().messages.isEmpty());
+    }
+
+    // A backup closes the list while the fields go on showing a row: Delete asks about that row and
+    // removes it, and the double-click finds by the text clicked as ever.
+    void afterABackupDeleteActsOnTheRowShown()
+    {
+        openWindow(threeRows());
+        doubleClickCell(2, 0); // Ben, the last row
+        dialogs().answerInput(QString()); // copied or not, the backup closes the list
+        trigger("mnuBackup");
+        QVERIFY(!m_window->Data1().isOpen());
+        QCOMPARE(field("Text1")->text(), QStringLiteral("Ben"));
+        // Typing into the closed list is refused with the way out.
         dialogs().answerMessage(MessageAnswer::Ok);
         QTest::keyClicks(field("Text2"), QStringLiteral("x"));
-        QVERIFY(lastMessage().text.contains(QStringLiteral("Click Refresh")));
-        doubleClickCell(2, 0);
-        QVERIFY(m_window->Data1().isOpen());
-        QCOMPARE(field("Text1")->text(), QStringLiteral("Ben"));
+        QCOMPARE(lastMessage().text,
+            QStringLiteral("The change could not be made.\n\nThe occasion list is not open (a backup closes it, for "
+                           "one). Click Refresh to open it, then make the change."));
 
-        CloseAllDatabaseObjects();
-        dialogs().answerMessage(MessageAnswer::Cancel);
+        dialogs().answerMessage(MessageAnswer::Ok);
         click("cmdDelete");
         QVERIFY(m_window->Data1().isOpen());
-        // The question names the row the list opened on, which is the row Delete would remove.
-        QCOMPARE(lastMessage().text, QStringLiteral("Are you sure you want to delete Zed"));
-        QCOMPARE(readOccasionList(kList), threeRows());
+        QCOMPARE(lastMessage().text, QStringLiteral("Are you sure you want to delete Ben"));
+        QCOMPARE(names(), (QStringList { "Zed", "Ann" }));
+
+        dialogs().answerInput(QString());
+        trigger("mnuBackup");
+        doubleClickCell(1, 0);
+        QVERIFY(m_window->Data1().isOpen());
+        QCOMPARE(field("Text1")->text(), QStringLiteral("Ann"));
+    }
+
+    void afterABackupDeleteRefusesARowRemovedMeanwhile()
+    {
+        openWindow(threeRows());
+        doubleClickCell(2, 0);
+        dialogs().answerInput(QString());
+        trigger("mnuBackup");
+        Connection(kList).execute(QStringLiteral("DELETE FROM Calender WHERE Name = 'Ben'"));
+        dialogs().answerMessage(MessageAnswer::Ok);
+        click("cmdDelete");
+        QCOMPARE(dialogs().messages.size(), 1); // no question about a row that is not there
+        QCOMPARE(lastMessage().text,
+            QStringLiteral("The occasion could not be deleted.\n\nThe occasion that was shown is no longer in %1; "
+                           "another program may have removed it.")
+                .arg(listPath()));
+        QCOMPARE(names(), (QStringList { "Zed", "Ann" }));
+        QCOMPARE(field("Text1")->text(), QStringLiteral("Zed")); // the list as it now stands, from its start
     }
 };
 

@@ -158,7 +158,8 @@ void TestOccasionStore::deleteNeedsAStoredCurrentRow()
     source.Refresh();
     source.AddNew();
     QVERIFY_THROWS_EXCEPTION(StoreError, source.Delete());
-    source.Refresh(); // writes the empty new row
+    source.setField(OccasionColumn::Year, "2001");
+    source.Refresh(); // writes the new row
     source.MoveNext();
     source.MoveNext();
     QVERIFY(source.isEOF());
@@ -263,11 +264,20 @@ void TestOccasionStore::addNewWritesANewRow()
     source.AddNew();
     QCOMPARE(rowChanged.count(), 2);
     QVERIFY(source.hasCurrentRow());
-    QVERIFY(source.hasPendingEdit());
     QCOMPARE(source.record(), OccasionRecord());
+    // Until something is typed into it, the new row is no occasion: moves and Refresh drop it.
+    QVERIFY(!source.hasPendingEdit());
+    source.MoveFirst();
+    source.AddNew();
+    source.setField(OccasionColumn::Name, "");
+    source.Refresh();
+    QCOMPARE(readOccasionList(listPath()), kThree);
+
+    source.AddNew();
     const OccasionRecord dora = occasion("Dora", "Birthday", "Sep", "9", "1985", "5");
     for (const OccasionColumn column : kOccasionColumns)
         source.setField(column, dora.text(column));
+    QVERIFY(source.hasPendingEdit());
     source.Update();
     QVERIFY(!source.hasPendingEdit());
     QCOMPARE(source.record(), dora);

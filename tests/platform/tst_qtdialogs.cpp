@@ -38,34 +38,60 @@ private slots:
     {
         QTest::addColumn<int>("buttons");
         QTest::addColumn<bool>("cancelIsDefault");
-        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("key"); //!< 0: click the Discard button instead
+        QTest::addColumn<int>("shown"); //!< the box's standard buttons
+        QTest::addColumn<int>("defaultButton");
         QTest::addColumn<int>("answer");
         const int ok = int(MessageButtons::Ok);
         const int okCancel = int(MessageButtons::OkCancel);
-        QTest::newRow("OK alone, Enter") << ok << false << int(Qt::Key_Return) << int(MessageAnswer::Ok);
-        QTest::newRow("OK alone, Escape") << ok << false << int(Qt::Key_Escape) << int(MessageAnswer::Ok);
-        QTest::newRow("OK default, Enter") << okCancel << false << int(Qt::Key_Return) << int(MessageAnswer::Ok);
-        QTest::newRow("Cancel default, Enter") << okCancel << true << int(Qt::Key_Return) << int(MessageAnswer::Cancel);
-        QTest::newRow("Escape cancels") << okCancel << false << int(Qt::Key_Escape) << int(MessageAnswer::Cancel);
+        const int retry = int(MessageButtons::RetryDiscardCancel);
+        const int okOnly = QMessageBox::Ok;
+        const int both = QMessageBox::Ok | QMessageBox::Cancel;
+        const int three = QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel;
+        const int enter = Qt::Key_Return;
+        const int escape = Qt::Key_Escape;
+        QTest::newRow("OK alone, Enter") << ok << false << enter << okOnly << int(QMessageBox::Ok)
+                                         << int(MessageAnswer::Ok);
+        QTest::newRow("OK alone, Escape")
+            << ok << false << escape << okOnly << int(QMessageBox::Ok) << int(MessageAnswer::Ok);
+        QTest::newRow("OK default, Enter")
+            << okCancel << false << enter << both << int(QMessageBox::Ok) << int(MessageAnswer::Ok);
+        QTest::newRow("Cancel default, Enter")
+            << okCancel << true << enter << both << int(QMessageBox::Cancel) << int(MessageAnswer::Cancel);
+        QTest::newRow("Escape cancels") << okCancel << false << escape << both << int(QMessageBox::Ok)
+                                        << int(MessageAnswer::Cancel);
+        QTest::newRow("Retry default, Enter")
+            << retry << false << enter << three << int(QMessageBox::Retry) << int(MessageAnswer::Retry);
+        QTest::newRow("Retry, Escape cancels")
+            << retry << false << escape << three << int(QMessageBox::Retry) << int(MessageAnswer::Cancel);
+        QTest::newRow("Discard clicked") << retry << false << 0 << three << int(QMessageBox::Retry)
+                                         << int(MessageAnswer::Discard);
     }
     void message()
     {
         QFETCH(int, buttons);
         QFETCH(bool, cancelIsDefault);
         QFETCH(int, key);
+        QFETCH(int, shown);
+        QFETCH(int, defaultButton);
         QFETCH(int, answer);
         QString title;
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QMessageBox::StandardButtons standardButtons;
+        QMessageBox::StandardButton defaultShown = QMessageBox::NoButton;
         whenModal([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
-            defaultButton = box->standardButton(box->defaultButton());
-            QTest::keyClick(box, Qt::Key(key));
+            standardButtons = box->standardButtons();
+            defaultShown = box->standardButton(box->defaultButton());
+            if (key == 0)
+                QTest::mouseClick(box->button(QMessageBox::Discard), Qt::LeftButton);
+            else
+                QTest::keyClick(box, Qt::Key(key));
         });
         MessageRequest request { QStringLiteral("Are you sure?"), {}, MessageButtons(buttons), MessageIcon::Question };
         request.cancelIsDefault = cancelIsDefault;
@@ -73,7 +99,8 @@ private slots:
         QCOMPARE(title, QStringLiteral("Brightdate"));
         QCOMPARE(text, QStringLiteral("Are you sure?"));
         QCOMPARE(icon, QMessageBox::Question);
-        QCOMPARE(defaultButton, cancelIsDefault ? QMessageBox::Cancel : QMessageBox::Ok);
+        QCOMPARE(int(standardButtons), shown);
+        QCOMPARE(int(defaultShown), defaultButton);
     }
 
     void systemModalStaysOnTop()
