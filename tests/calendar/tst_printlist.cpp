@@ -197,10 +197,11 @@ private slots:
         printOccasionRows(*printer, m_list);
 
         const PrintedDocument printed = readPdf(m_pdf);
-        const auto x = [&](const char* text) {
-            const Word* word = printed.find(QString::fromUtf8(text));
-            return word ? word->xMin : -1.0;
-        };
+        // Every word is there: a column missing from both lines must not pass as lined up.
+        for (const char* text : { "Ann", "Birthday", "Mar", "4", "1970", "Christopher", "Wedding", "anniversary", "Dec",
+                 "31", "2001", "Maximilian-Alexander-Theodor", "Christening" })
+            QVERIFY2(printed.find(QString::fromUtf8(text)), text);
+        const auto x = [&](const char* text) { return printed.find(QString::fromUtf8(text))->xMin; };
         // The occasion, month, day and year of the first two lines stand in the same columns.
         QVERIFY(x("Birthday") > x("Christopher"));
         QCOMPARE(qRound(x("Birthday")), qRound(x("Wedding")));

@@ -53,13 +53,13 @@ eventually() {
     return 1
 }
 
-# Waits for the program to end by itself and checks that it ended well.
+# Waits for the program to end by itself and checks that it ended well: with status 0, or the one given.
 e2e_expect_exit() {
     eventually bash -c "! kill -0 $1 2>/dev/null" || fail "$2 still runs"
     local status=0
     wait "$1" || status=$?
     e2e_forget "$1"
-    [ "$status" -eq 0 ] || fail "$2 ended with status $status"
+    [ "$status" -eq "${3:-0}" ] || fail "$2 ended with status $status"
 }
 
 # Answers every window titled $1 with Return while the program $2 runs; prints how many it answered.
