@@ -4,7 +4,7 @@
 # writes a valid autostart entry that starts the Nudgeling beside Brightdate in the list's folder, and
 # says so when that Nudgeling is gone; Help > Contents opens the help window, Options > Backup copies the
 # list to the path typed, and File > Print, with no printer to reach, says so. File > Exit then ends
-# the program, also with the help window still open.
+# the program, also with the help window still open. The messages are read as a screen reader reads them.
 set -euo pipefail
 
 source "$(dirname "$0")/../support/e2e.sh"
@@ -12,6 +12,7 @@ brightdate="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/
 programs="$work/Bob's \"programs\" 50%"
 folder="$work/Ann's \"list\" 100%"
 e2e_logs+=("$work/stderr.txt")
+e2e_accessibility
 
 windows_named() {
     xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l
@@ -64,6 +65,9 @@ grep -qxF "Path=$folder" "$entry" || fail "unexpected Path in: $(cat "$entry")"
 rm "$entry" "$programs/Nudgeling"
 menu o d
 eventually test "$(windows_named '^Brightdate$')" = "2" || fail "no message for a missing Nudgeling"
+e2e_expect_message Brightdate Brightdate "Nudgeling could not be added to the programs started at login.
+
+There is no program Nudgeling at $programs/Nudgeling: it belongs in the same folder as Brightdate."
 focus_newest '^Brightdate$'
 xdotool key --clearmodifiers Return
 eventually test "$(windows_named '^Brightdate$')" = "1" || fail "the missing-Nudgeling message stayed"
@@ -81,15 +85,18 @@ xdotool type --delay 20 "$work/backup.mdb"
 xdotool key --clearmodifiers Return
 eventually test -f "$work/backup.mdb" || fail "no backup copy"
 eventually test "$(windows_named '^Brightdate$')" = "2" || fail "no message after the backup"
+e2e_expect_message Brightdate Brightdate "Backup was successfull"
 focus_newest '^Brightdate$'
 xdotool key --clearmodifiers Return
 eventually test "$(windows_named '^Brightdate$')" = "1" || fail "the backup message stayed"
 [ "$(sqlite3 "$work/backup.mdb" "SELECT group_concat(Name, ',') FROM Calender;")" = "Ann,Bob" ] \
     || fail "the backup copy does not hold the list"
 
-# File > Print with no printer: a message says so.
+# File > Print with no printer: the list is read, and the message says that no printer is there.
 menu f p
 eventually test "$(windows_named '^Brightdate$')" = "2" || fail "no message when printing without a printer"
+e2e_expect_message Brightdate Brightdate "No printer is ready to print on, so the occasion list was not printed. \
+Install a printer, make it the default one and try again."
 focus_newest '^Brightdate$'
 xdotool key --clearmodifiers Return
 eventually test "$(windows_named '^Brightdate$')" = "1" || fail "the printing message stayed"

@@ -160,3 +160,35 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$e2e_display_file" 2>/d
 e2e_pids+=($!)
 eventually test -s "$e2e_display_file" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$e2e_display_file")"
+
+# Starts a private session bus with the accessibility bus on it, so that e2e_message_texts can read what
+# the Qt programs started afterwards show, as a screen reader would.
+e2e_accessibility() {
+    local address="$work/session-bus"
+    dbus-daemon --session --nofork --print-address=1 >"$address" 2>/dev/null &
+    e2e_pids+=($!)
+    eventually test -s "$address" || fail "no session bus"
+    DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$address")"
+    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    e2e_pids+=($!)
+    eventually gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "no accessibility bus"
+}
+
+# The title and text of each message window the program shows, each message ended by a line "--".
+e2e_message_texts() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/message_texts.py" "$1"
+}
+
+# Waits until the program shows exactly one message window, with this title and text.
+e2e_expect_message() {
+    local expected shown="" deadline=$((SECONDS + 15))
+    expected="$(printf '%s\n%s\n--' "$2" "$3")"
+    while ((SECONDS <= deadline)); do
+        shown="$(e2e_message_texts "$1")"
+        [ "$shown" = "$expected" ] && return 0
+        sleep 0.2
+    done
+    fail "$1 shows, instead of the message \"$3\": ${shown:-no message}"
+}
