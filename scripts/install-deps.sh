@@ -23,6 +23,8 @@ elif [ "${1:-}" != "--run" ]; then
         appstream file
         hyperfine remind time sqlite3 clang-format
         cups-daemon cups-client
+        # message windows read back as a screen reader reads them
+        at-spi2-core python3-pyatspi
         # an independent reader of the calendar export; clang and its libFuzzer for fuzz/run.sh
         python3-icalendar python3-recurring-ical-events clang libclang-rt-14-dev
     )

@@ -852,7 +852,7 @@ private slots:
         refuseChanges();
         typeInto("Text2", QStringLiteral("Gala"));
         if (answer == MessageAnswer::Retry)
-            dialogs().whileMessageShown = [this](const MessageRequest&) { allowChanges(); };
+            dialogs().whileMessageShown = [](const MessageRequest&) { allowChanges(); };
         dialogs().answerMessage(answer);
         trigger("mnuExit");
 
