@@ -7,6 +7,7 @@
 #include "occasionlist.h"
 #include "occasionpaths.h"
 #include "occasiontablemodel.h"
+#include "terminaltext.h"
 #include "twips.h"
 
 #include <QAction>
@@ -64,35 +65,6 @@ QString reasonOf(const std::exception& error)
     if (const auto* store = dynamic_cast<const StoreError*>(&error))
         return store->description();
     return QString::fromLocal8Bit(error.what());
-}
-
-// A text as one line on a terminal: control characters escaped, a NUL as \0, nothing cut short.
-QString oneLine(const QString& text)
-{
-    QString line;
-    line.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case 0:
-            line += QStringLiteral("\\0");
-            break;
-        case '\n':
-            line += QStringLiteral("\\n");
-            break;
-        case '\t':
-            line += QStringLiteral("\\t");
-            break;
-        case '\\':
-            line += QStringLiteral("\\\\");
-            break;
-        default:
-            if (c.category() == QChar::Other_Control)
-                line += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-            else
-                line += c;
-        }
-    }
-    return line;
 }
 
 } // namespace
@@ -694,12 +666,11 @@ void frmCalendar::reportLostChange(const QString& reason) const
     } catch (const std::exception&) {
         // The texts cannot be read back: the reason is still worth telling.
     }
-    QString report = QStringLiteral("Brightdate: the last change could not be saved: %1\n").arg(oneLine(reason));
-    report += QStringLiteral("Brightdate: the occasion as it was typed:\n");
+    QByteArray report = "Brightdate: the last change could not be saved: " + escapedForTerminal(reason) + '\n';
+    report += "Brightdate: the occasion as it was typed:\n";
     for (OccasionColumn column : kOccasionColumns)
-        report += QStringLiteral("  %1: %2\n").arg(columnName(column), oneLine(typed.text(column)));
-    const QByteArray bytes = report.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+        report += "  " + columnName(column).toUtf8() + ": " + escapedForTerminal(typed.text(column)) + '\n';
+    std::fwrite(report.constData(), 1, size_t(report.size()), stderr);
     std::fflush(stderr);
 }
 

@@ -1,6 +1,7 @@
 #include "ondemanddialogs.h"
 
 #include "suite.h"
+#include "terminaltext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,37 +56,6 @@ IDialogs* OnDemandDialogs::dialogs()
         std::fprintf(stderr, "Nudgeling: there is no screen to show a message window on.\n");
     m_unavailable = !m_dialogs;
     return m_dialogs;
-}
-
-QByteArray escapedForTerminal(const QString& text)
-{
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case 0:
-            escaped += QLatin1String("\\0");
-            break;
-        case '\\':
-            escaped += QLatin1String("\\\\");
-            break;
-        case '\t':
-            escaped += QLatin1String("\\t");
-            break;
-        case '\n':
-            escaped += QLatin1String("\\n");
-            break;
-        case '\r':
-            escaped += QLatin1String("\\r");
-            break;
-        default:
-            if (c.category() == QChar::Other_Control)
-                escaped += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-            else
-                escaped += c;
-        }
-    }
-    return escaped.toUtf8();
 }
 
 MessageAnswer OnDemandDialogs::showMessage(const MessageRequest& request)

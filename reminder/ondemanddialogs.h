@@ -5,10 +5,6 @@
 #include <QByteArray>
 #include <QLibrary>
 
-// A text for one line on a terminal: control characters written as escapes (a NUL as \0, a backslash
-// doubled), so a message is shown whole and cannot move the cursor or end the line early.
-QByteArray escapedForTerminal(const QString& text);
-
 // The real dialogs for Nudgeling, brought in only when the first message is shown: most runs show
 // nothing, and loading the widget libraries and starting the GUI would cost more than the whole pass.
 // The Qt dialogs and the QApplication live in a module beside the program file, or in the suite's private

@@ -5,6 +5,7 @@
 #include "occasionfixture.h"
 #include "occasionpaths.h"
 #include "ondemanddialogs.h"
+#include "terminaltext.h"
 
 #include <QDir>
 #include <QTemporaryDir>
