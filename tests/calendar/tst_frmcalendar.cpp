@@ -5,7 +5,6 @@
 #include "frmcalendar.h"
 #include "occasionfixture.h"
 #include "occasionlist.h"
-#include "occasionpaths.h"
 #include "occasiontablemodel.h"
 #include "twips.h"
 
@@ -662,24 +661,21 @@ private slots:
             qputenv("XDG_CONFIG_HOME", oldConfig);
 
         const QString prompt = QStringLiteral("Enter the pathname for the backup copy. Example: A:\\Zuduza.mdb");
-        const QString notPrinted = QStringLiteral("The occasion list could not be printed.\n\n%1 does not exist.")
-                                       .arg(OccasionPaths::programFolderPath());
+        const QString noNudgeling
+            = QStringLiteral("Nudgeling could not be added to the programs started at login.\n\nThere is no program "
+                             "Nudgeling at %1/Nudgeling: it belongs in the same folder as Brightdate.")
+                  .arg(QCoreApplication::applicationDirPath());
         const QStringList calls
             = m_fakes->log.filter(QRegularExpression(QStringLiteral("^(printer|input|help|message)")));
         QCOMPARE(calls,
-            (QStringList { "printer", "message:" + notPrinted, "printer", "message:" + notPrinted, "input:" + prompt,
-                "input:" + prompt, "help", "help" }));
-        for (const MessageRequest& shown : std::as_const(dialogs().messages)) {
-            QCOMPARE(shown.title, QStringLiteral("Brightdate"));
-            QCOMPARE(shown.buttons, MessageButtons::Ok);
-            QCOMPARE(shown.icon, MessageIcon::None);
-        }
+            (QStringList { "printer", "printer", "input:" + prompt, "input:" + prompt, "help", "help",
+                "message:" + noNudgeling }));
         for (const auto& [shownPrompt, title] : std::as_const(dialogs().inputs))
             QCOMPARE(title, QStringLiteral("Brightdate"));
         QCOMPARE(m_fakes->helpViewer.owners, (QList<QWidget*> { m_window.get(), m_window.get() }));
-        QCOMPARE(dialogs().messages.size(), 1);
-        const QString nudgeling = QCoreApplication::applicationDirPath() + QStringLiteral("/Nudgeling");
-        QVERIFY2(lastMessage().text.contains(nudgeling), qPrintable(lastMessage().text));
+        QCOMPARE(lastMessage().title, QStringLiteral("Brightdate"));
+        QCOMPARE(lastMessage().buttons, MessageButtons::Ok);
+        QCOMPARE(lastMessage().icon, MessageIcon::None);
         QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("config/autostart/Nudgeling.desktop"))));
     }
 
