@@ -144,7 +144,8 @@ void copyDatabase(const QString& sourcePath, const QString& targetPath)
         backUp(from.get(), sourcePath, to.get(), copy.path());
         if (sqlite3_close(to.get()) != SQLITE_OK)
             throw Sqlite::error(to.get(), copy.path());
-        to.release();
+        // Closed just above: the guard lets go of the handle without closing it again.
+        static_cast<void>(to.release());
     }
     // The temporary file was made private; the copy gets the source's permissions, as a plain copy would.
     if (::chmod(QFile::encodeName(copy.path()).constData(), source->st_mode & 0777) != 0)

@@ -21,7 +21,7 @@ elif [ "${1:-}" != "--run" ]; then
         # tests and benchmarks
         xvfb xauth xdotool x11-utils dbus python3-dbusmock libglib2.0-bin pulseaudio-utils poppler-utils desktop-file-utils
         appstream file
-        hyperfine remind time sqlite3 clang-format
+        hyperfine remind time sqlite3 clang-format clang-tidy
         cups-daemon cups-client
         # message windows read back as a screen reader reads them
         at-spi2-core python3-pyatspi

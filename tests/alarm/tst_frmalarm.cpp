@@ -152,7 +152,7 @@ private slots:
             "txtAlarm2", "txtMsg2", "txtRun2", "txtAlarm3", "txtMsg3", "txtRun3", "txtAlarm4", "txtMsg4", "txtRun4",
             "cmdAlarm", "cmdClose", "txtAlarm5", "Check1", "Text1", "Command4" };
         QStringList chain;
-        QWidget* widget = control<QWidget>("cmdRun");
+        auto* widget = control<QWidget>("cmdRun");
         do {
             if (widget->focusPolicy() & Qt::TabFocus)
                 chain << widget->objectName();

@@ -19,7 +19,7 @@ QString validationProblems(const QString& entry)
     validate.start(QStringLiteral("desktop-file-validate"), { entry });
     if (!validate.waitForFinished(30000))
         return QStringLiteral("desktop-file-validate (desktop-file-utils) did not run");
-    const QString output = QString::fromUtf8(validate.readAll()).trimmed();
+    QString output = QString::fromUtf8(validate.readAll()).trimmed();
     if (validate.exitCode() != 0)
         return output.isEmpty() ? QStringLiteral("rejected") : output;
     return output;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 // The real Qt dialogs, driven from inside their own modal loops.
 class TestQtDialogs : public QObject
@@ -25,7 +26,7 @@ private:
     // Runs `act` on the modal dialog once it is up.
     static void whenModal(std::function<void(QWidget*)> act)
     {
-        QTimer::singleShot(10, [act] {
+        QTimer::singleShot(10, [act = std::move(act)] {
             if (QWidget* modal = QApplication::activeModalWidget())
                 act(modal);
             else

@@ -19,7 +19,7 @@ public:
 
     void answerMessage(MessageAnswer answer) { m_messageAnswers.enqueue(answer); }
     void answerInput(const QString& text) { m_inputAnswers.enqueue(text); }
-    void answerFileOpen(std::optional<QString> path) { m_fileAnswers.enqueue(std::move(path)); }
+    void answerFileOpen(const std::optional<QString>& path) { m_fileAnswers.enqueue(path); }
 
     // Runs while the message is "up", before it is answered: lets a test act inside the modal wait.
     std::function<void(const MessageRequest&)> whileMessageShown;
@@ -28,7 +28,7 @@ public:
     QList<QPair<QString, QString>> inputs; //!< prompt, title
     QList<FileOpenRequest> fileOpens;
 
-    int unusedAnswers() const { return m_messageAnswers.size() + m_inputAnswers.size() + m_fileAnswers.size(); }
+    qsizetype unusedAnswers() const { return m_messageAnswers.size() + m_inputAnswers.size() + m_fileAnswers.size(); }
 
 protected:
     MessageAnswer showMessage(const MessageRequest& request) override;

@@ -149,7 +149,8 @@ void makeBadFile(const QString& path, BadFile kind)
     case BadFile::Missing:
         return;
     case BadFile::Folder:
-        QDir().mkpath(path);
+        if (!QDir().mkpath(path))
+            qFatal("Cannot make the folder %s", qPrintable(path));
         return;
     case BadFile::SymlinkLoop: {
         const QString other = QFileInfo(path).absolutePath() + QStringLiteral("/Loop.mdb");
@@ -182,8 +183,9 @@ void makeBadFile(const QString& path, BadFile kind)
     case BadFile::AccessJet:
         break;
     }
+    // A fixture that cannot write its file would leave every case testing "missing".
     if (!file.open(QIODevice::WriteOnly))
-        return;
+        qFatal("Cannot write %s", qPrintable(path));
     if (kind == BadFile::RandomBytes) {
         QByteArray bytes;
         for (int i = 0; i < 4096; ++i)
