@@ -37,7 +37,7 @@ std::optional<milliseconds> waveLength(QFile& file)
         } else if (header.startsWith("data")) {
             if (bytesPerSecond == 0)
                 return std::nullopt;
-            const quint64 rest = quint64(file.size() - chunk - 8);
+            const auto rest = quint64(file.size() - chunk - 8);
             const quint64 data = (size == 0 || size == 0xFFFFFFFFu) ? rest : qMin<quint64>(size, rest);
             return playingTime(data, bytesPerSecond);
         }
@@ -69,7 +69,7 @@ std::optional<milliseconds> vorbisLength(QFile& file)
         if (page < 0)
             break;
         if (page + kPageHeader <= tail.size() && tail.at(page + 4) == 0) {
-            const qint64 granule = qFromLittleEndian<qint64>(tail.constData() + page + 6);
+            const auto granule = qFromLittleEndian<qint64>(tail.constData() + page + 6);
             if (granule >= 0)
                 return playingTime(quint64(granule), rate);
         }

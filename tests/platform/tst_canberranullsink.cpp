@@ -20,7 +20,7 @@ private:
     // A tone of its own (880 Hz, half volume), which the script tells from the alarm sound in the recording.
     QString tone(double seconds)
     {
-        const QString fileName = m_dir.filePath(QStringLiteral("tone.wav"));
+        QString fileName = m_dir.filePath(QStringLiteral("tone.wav"));
         if (!writeFile(fileName, waveFile({ 8000, 1, 16, toneSamples(880, seconds, 8000, 0.5), {}, {} })))
             qFatal("cannot write %s", qPrintable(fileName));
         return fileName;

@@ -66,7 +66,7 @@ private slots:
             {} }) << 1000;
         QTest::newRow("data size never written") << waveFile({ 8000, 1, 16, second, {}, 0 }) << 1000;
         QTest::newRow("data size beyond the end") << waveFile({ 8000, 1, 16, second, {}, 0x7FFFFFFF }) << 1000;
-        QTest::newRow("Ogg Vorbis, 3 s at 44.1 kHz") << oggFile(44100, 3 * 44100) << 3000;
+        QTest::newRow("Ogg Vorbis, 3 s at 44.1 kHz") << oggFile(44100, qint64(3) * 44100) << 3000;
 
         QByteArray noFormat = waveFile({ 8000, 1, 16, second, {}, {} });
         noFormat.replace(12, 4, "junk");

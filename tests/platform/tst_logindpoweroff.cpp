@@ -34,7 +34,7 @@ private:
             QStringLiteral("org.freedesktop.DBus.Mock"), QDBusConnection::systemBus());
         const QDBusMessage reply = mock.call(QStringLiteral("GetCalls"));
         QStringList names;
-        const QDBusArgument calls = reply.arguments().value(0).value<QDBusArgument>();
+        const auto calls = reply.arguments().value(0).value<QDBusArgument>();
         calls.beginArray();
         while (!calls.atEnd()) {
             quint64 when = 0;
