@@ -20,8 +20,8 @@ const QString kBlank = QStringLiteral(" ");
 const QString kProgramFilter = QStringLiteral("Program Files (*.exe)|*.exe");
 const QString kWaveFilter = QStringLiteral("Wav Files (*.wav)|*.wav;");
 const QString kAlarmCaption = QStringLiteral("Alarm Clock");
-// Up to this late, a minute that no tick saw still rings; later, a quiet message says it was missed.
-constexpr qint64 kLatestRingSeconds = 5 * 60;
+// Up to five minutes late, a minute that no tick saw still rings; later, a quiet message says it was missed.
+constexpr qint64 kLatestRingSeconds = 300;
 constexpr int kShutdownField = 4;
 
 } // namespace

@@ -23,7 +23,7 @@ root=$(printf '%s' "$PWD" | sed 's/[][\\.*^$+?(){}|]/\\&/g')
 ours="^$root/($(IFS='|'; echo "${folders[*]}"))/.*\.cpp$"
 run_tidy=$(command -v run-clang-tidy || command -v run-clang-tidy-14)
 "$run_tidy" -quiet -p "$build" -j "$(nproc)" "$ours" 2>&1 \
-    | { grep -v ' warnings\? generated\.$' || true; }
+    | { grep -v -e ' warnings\? generated\.$' -e '^clang-tidy[-0-9]* ' || true; }
 
 # Qt keeps some one-time allocations until exit: leak reports would only be noise.
 export ASAN_OPTIONS=detect_leaks=0

@@ -48,7 +48,7 @@ private:
     // Puts a stand-in Nudgeling into the folder (never started) and returns the folder.
     QString withNudgeling(const QString& name) const
     {
-        const QString path = folder(name);
+        QString path = folder(name);
         QFile program(path + QStringLiteral("/Nudgeling"));
         if (path.isEmpty() || !program.open(QIODevice::WriteOnly) || program.write("#!/bin/sh\n") < 0
             || !program.setPermissions(program.permissions() | QFile::ExeOwner))

@@ -113,7 +113,7 @@ void patchRowid(const QString& path, int cell, int rowid)
     const int pageSize = bigEndian(bytes, 16, 2);
     const qsizetype page = qsizetype(rootPage - 1) * pageSize;
     Q_ASSERT(quint8(bytes[page]) == 0x0d); // a leaf of a table
-    const int cellAt = bigEndian(bytes, page + 8 + 2 * cell, 2);
+    const int cellAt = bigEndian(bytes, page + 8 + 2 * qsizetype(cell), 2);
     Q_ASSERT(quint8(bytes[page + cellAt]) < 0x80 && quint8(bytes[page + cellAt + 1]) < 0x80);
     bytes[page + cellAt + 1] = char(rowid);
     file.seek(0);
@@ -135,8 +135,9 @@ void makeLeftOverJournal(const QString& path)
     for (int i = 0; i < 300; ++i)
         writer.execute(QStringLiteral("INSERT INTO Calender (Name, Occasion) VALUES (?, ?)"),
             { QStringLiteral("Filler %1").arg(i), QString(200, QLatin1Char('x')) });
-    QFile::copy(original, path);
-    QFile::copy(original + QStringLiteral("-journal"), path + QStringLiteral("-journal"));
+    if (!QFile::copy(original, path)
+        || !QFile::copy(original + QStringLiteral("-journal"), path + QStringLiteral("-journal")))
+        qFatal("Cannot copy a half-saved list to %s", qPrintable(path));
     writer.execute(QStringLiteral("ROLLBACK"));
 }
 
