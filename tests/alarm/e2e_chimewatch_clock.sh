@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The real Chimewatch on a clock the script moves while it runs (libfaketime; the monotonic clock stays real,
+# so the timer keeps time). A jump of the clock over an alarm's minute still rings it; one too late says it
+# was missed; a shutdown time jumped over never powers off, and one reached in time does: a mock logind on a
+# private bus records what is asked of it. Message texts are read as a screen reader reads them.
+set -euo pipefail
+
+source "$(dirname "$0")/../support/e2e.sh"
+program="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Chimewatch"
+read_message=("/usr/bin/python3" "$(dirname "$0")/../support/message_window.py" Chimewatch Brightdate)
+faketime_lib=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1) || true
+[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
+e2e_logs+=("$work/chimewatch.log" "$work/logind.log")
+export TZ=UTC
+
+# One private bus serves as session bus (for the accessibility bus) and as system bus, with nothing on it
+# but the mock logind.
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>/dev/null &
+e2e_pids+=($!)
+eventually test -s "$work/bus" || fail "dbus-daemon did not start"
+DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/bus")"
+export DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
+/usr/bin/python3 -m dbusmock --system --template logind -l "$work/logind.log" >/dev/null 2>&1 &
+e2e_pids+=($!)
+gdbus wait --system --timeout 10 org.freedesktop.login1 || fail "the mock logind did not start"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+e2e_pids+=($!)
+
+clock="$work/faketime"
+set_clock() { echo "2025-03-06 $1" >"$clock"; }
+set_clock 14:20:00
+
+# libfaketime is preloaded ahead of a sanitizer's runtime, which would refuse that order.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+    LD_PRELOAD="$faketime_lib" FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO_CACHE=1 DONT_FAKE_MONOTONIC=1 \
+    "$program" >"$work/chimewatch.log" 2>&1 &
+app=$!
+e2e_pids+=($app)
+win="$(timeout 20 xdotool search --sync --onlyvisible --name '^Alarm Clock$' | head -n 1)" \
+    || fail "no window titled Alarm Clock"
+sleep 0.5
+
+# Positions are the designed twips at 96 DPI (15 twips a pixel), a few pixels into each control.
+type_into() { # x, y, text
+    xdotool mousemove --window "$win" "$1" "$2" click 1
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$3"
+}
+type_into 100 73 "Too late"
+type_into 30 73 "14:22"
+type_into 100 113 "Tea"
+type_into 30 113 "14:27"
+type_into 160 225 "14:25"
+xdotool mousemove --window "$win" 200 257 click 1 # out of the shutdown field
+sleep 1                                           # ticks of 2:20 PM
+
+# 8.5 minutes forward: row 1 is 6.5 minutes late, row 2 1.5; the shutdown time lies between.
+set_clock 14:28:30
+first="$("${read_message[@]}")" || fail "no message after the jump"
+[ "$first" = "$(printf 'Missed alarm at 2:22 PM\n\nToo late')" ] || fail "first message: $first"
+second="$("${read_message[@]}")" || fail "row 2 did not ring"
+[ "$second" = "Tea at 2:27 PM" ] || fail "second message: $second"
+! "${read_message[@]}" 2 >/dev/null 2>&1 || fail "a third message came"
+! grep -q PowerOff "$work/logind.log" || fail "the shutdown time jumped over powered off"
+echo "after the jump: \"${first//$'\n'/ }\", \"$second\", no power-off"
+
+# A shutdown time the clock reaches is asked of logind: the mock above is what the program talks to.
+type_into 160 225 "14:29"
+xdotool mousemove --window "$win" 200 257 click 1
+set_clock 14:29:00
+eventually grep -q "PowerOff True" "$work/logind.log" || fail "the shutdown time reached did not power off"
+echo "at 2:29 PM: PowerOff asked of the mock logind"
+
+xdotool mousemove --window "$win" 248 292 click 1 # cmdClose
+e2e_expect_exit "$app" Chimewatch
+echo "Chimewatch on a moved clock: ok"
