@@ -27,8 +27,8 @@ elif [ "${1:-}" != "--run" ]; then
         at-spi2-core python3-pyatspi
         # an independent reader of the calendar export; clang and its libFuzzer for fuzz/run.sh
         python3-icalendar python3-recurring-ical-events clang libclang-rt-14-dev
-        # the alarm clock on a moved clock, its message texts read through the accessibility bus
-        libfaketime python3-pyatspi at-spi2-core
+        # a clock that a test moves while the program runs
+        libfaketime
     )
     # The sound test's private server. A desktop's PipeWire cannot sit beside it: there that one test is
     # skipped rather than the desktop's audio removed.
