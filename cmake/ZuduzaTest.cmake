@@ -23,3 +23,14 @@ function(zuduza_add_script_test)
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8;ASAN_OPTIONS=detect_leaks=0;ZUDUZA_BIN=${ZUDUZA_PROGRAM_DIR}")
 endfunction()
+
+# zuduza_add_unprivileged_test(TEST name FUNCTIONS f...)
+# The test functions of the QtTest program `name` that need a user whom file permissions stop, run as
+# such a user (nobody) when root runs the tests; test name_unprivileged.
+function(zuduza_add_unprivileged_test)
+    cmake_parse_arguments(T "" "TEST" "FUNCTIONS" ${ARGN})
+    add_test(NAME ${T_TEST}_unprivileged
+        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/unprivileged.sh $<TARGET_FILE:${T_TEST}> ${T_FUNCTIONS})
+    set_tests_properties(${T_TEST}_unprivileged PROPERTIES TIMEOUT 60
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8;ASAN_OPTIONS=detect_leaks=0")
+endfunction()

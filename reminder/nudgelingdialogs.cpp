@@ -2,10 +2,20 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QStringList>
+#include <cstdio>
 
 namespace {
 QApplication* application = nullptr;
 QtDialogs* dialogs = nullptr;
+
+// What Qt says while it looks for a screen: its complaints about each platform it cannot start would
+// stand before Nudgeling's own message, so they are held back, and told only if a screen was found.
+QStringList heldMessages;
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    heldMessages << qFormatLogMessage(type, context, message);
+}
 } // namespace
 
 // Nothing when there is no screen to show a message on.
@@ -16,9 +26,17 @@ extern "C" Q_DECL_EXPORT IDialogs* zuduzaOpenDialogs(int* argc, char** argv)
         // minimal platform as the last choice it starts, and the caller writes the messages to stderr.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "xcb;wayland;minimal");
+        const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
         application = new QApplication(*argc, argv);
         const QString platform = QGuiApplication::platformName();
-        if (platform == QLatin1String("minimal") || platform == QLatin1String("offscreen")) {
+        const bool noScreen = platform == QLatin1String("minimal") || platform == QLatin1String("offscreen");
+        qInstallMessageHandler(previous);
+        if (!noScreen) {
+            for (const QString& message : std::as_const(heldMessages))
+                std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+        }
+        heldMessages.clear();
+        if (noScreen) {
             // No one could see, let alone answer, a window there: a modal one would wait forever.
             delete application;
             application = nullptr;

@@ -618,7 +618,7 @@ void TestOccasionStore::createRefusesAnExistingFile()
 void TestOccasionStore::unreadableFile()
 {
     if (geteuid() == 0)
-        QSKIP("file permissions do not stop root");
+        QSKIP("file permissions do not stop root: run by tst_occasionstore_unprivileged");
     writeOccasionList(listPath(), kThree);
     QFile::setPermissions(listPath(), QFileDevice::Permissions());
     RecordSource source;

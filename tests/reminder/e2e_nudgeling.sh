@@ -1,14 +1,44 @@
 #!/usr/bin/env bash
-# The real Nudgeling on a real Zuduza.mdb under a virtual X screen, its message windows answered the
-# way a person would: Return on each window titled "I remembered". Then a folder without the list.
+# The real Nudgeling on a real Zuduza.mdb under a virtual X screen, its message windows read as a screen
+# reader reads them and answered the way a person would, with Return, one after the other. Then a folder
+# without the list, runs without a screen, and a run without the message module.
 set -euo pipefail
 
 source "$(dirname "$0")/../support/e2e.sh"
 nudgeling="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Nudgeling"
 e2e_logs+=("$work/stderr.txt")
+e2e_accessibility
 
-# --- Two occasions due today (one on the day, one 3 days ahead) and one not due --------------------
-python3 - "$work/Zuduza.mdb" <<'PY'
+# Runs Nudgeling in the folder $1 and expects the message windows "title|text" given, each alone on the
+# screen and in this order; answers each with Return, then expects the program to end with status $2.
+expect_windows() {
+    local folder="$1" status="$2" message title window
+    shift 2
+    (cd "$folder" && exec "$nudgeling") 2>"$work/stderr.txt" &
+    local pid=$!
+    e2e_pids+=("$pid")
+    for message in "$@"; do
+        title="${message%%|*}"
+        e2e_expect_message Nudgeling "$title" "${message#*|}"
+        window="$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)"
+        xdotool windowfocus --sync "$window" 2>/dev/null || true
+        xdotool key --clearmodifiers Return
+        eventually bash -c "! xdotool search --onlyvisible --name '^${title}\$' | grep -qx $window" \
+            || fail "the window \"${message#*|}\" did not close"
+    done
+    e2e_expect_exit "$pid" Nudgeling "$status"
+}
+
+# Fails unless the file holds exactly the expected lines.
+expect_lines() {
+    local file="$1" what="$2"
+    shift 2
+    diff <(printf '%s\n' "$@") "$file" >"$work/diff.txt" || fail "$what differ (expected <, got >): $(cat "$work/diff.txt")"
+}
+
+# --- Two occasions due today (Ben's 3 days ahead, Ann's on the day) and one not due -----------------
+# The expected texts follow from today's date: Ben's ordinal is the year of his next date less 1990.
+ben="$(python3 - "$work/Zuduza.mdb" <<'PY'
 import datetime, sqlite3, sys
 months = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
 today = datetime.date.today()
@@ -19,42 +49,57 @@ db = sqlite3.connect(sys.argv[1])
 db.executescript('CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);'
                  'CREATE INDEX Name ON Calender (Name);')
 db.executemany("INSERT INTO Calender VALUES (?, ?, ?, ?, ?, ?)",
-               [row("Ann", "Birthday", 0, 0), row("Dora", "Birthday", 20, 5), row("Ben", "Wedding", 3, 7)])
+               [row("Ben", "Wedding", 3, 7), row("Dora", "Birthday", 20, 5), row("Ann", "Birthday", 0, 0)])
 db.commit()
 db.close()
+print(f"Ben's {(today + datetime.timedelta(days=3)).year - 1990} Wedding in 3 Days")
 PY
+)"
 before="$(sha256sum "$work/Zuduza.mdb")"
 
-e2e_run_answering "I remembered" "$work" "$nudgeling"
-answered=$e2e_answered status=$e2e_status
-[ "$status" -eq 0 ] || fail "Nudgeling ended with status $status: $(cat "$work/stderr.txt")"
-[ "$answered" -eq 2 ] || fail "expected 2 reminders, answered $answered"
+# In the order of the rows: Ben first, though Ann's day is sooner.
+expect_windows "$work" 0 "I remembered|$ben" "I remembered|Ann's Birthday is Today!"
 [ "$(sha256sum "$work/Zuduza.mdb")" = "$before" ] || fail "Nudgeling changed Zuduza.mdb"
-echo "reminders: $answered answered, status 0, file unchanged"
+echo "reminders: both windows read in order, status 0, file unchanged"
 
-# --- No Zuduza.mdb: a critical window titled "Brightdate", stderr, a failure status, nothing created -
+# --- No Zuduza.mdb: a window titled "Brightdate" that says so, stderr, a failure status, nothing made -
 mkdir "$work/empty"
-e2e_run_answering "Brightdate" "$work/empty" "$nudgeling"
-answered=$e2e_answered status=$e2e_status
-[ "$status" -ne 0 ] || fail "a missing list must end with a failure status"
-[ "$answered" -eq 1 ] || fail "expected 1 failure window, answered $answered"
+expect_windows "$work/empty" 1 "Brightdate|$work/empty/Zuduza.mdb does not exist."
 grep -q "Zuduza.mdb does not exist" "$work/stderr.txt" || fail "stderr: $(cat "$work/stderr.txt")"
 [ ! -e "$work/empty/Zuduza.mdb" ] || fail "Nudgeling created Zuduza.mdb"
-echo "missing list: failure window, status $status, nothing created"
+echo "missing list: failure window, status 1, nothing created"
 
-# --- No screen (none at all, or one that does not answer): the reminders go to stderr, status 0 ------
+# --- No screen (none at all, or one that does not answer): only Nudgeling's own lines on stderr ------
 for display in "" ":9999"; do
     status=0
     (cd "$work" && DISPLAY="$display" exec "$nudgeling") 2>"$work/stderr.txt" || status=$?
     [ "$status" -eq 0 ] || fail "without a screen (DISPLAY='$display') Nudgeling ended with status $status"
-    grep -q "I remembered: Ann's Birthday is Today!" "$work/stderr.txt" || fail "stderr: $(cat "$work/stderr.txt")"
-    grep -q "I remembered: Ben's .* Wedding in 3 Days" "$work/stderr.txt" || fail "stderr: $(cat "$work/stderr.txt")"
+    expect_lines "$work/stderr.txt" "lines on stderr without a screen (DISPLAY='$display')" \
+        "Nudgeling: there is no screen to show a message window on." \
+        "I remembered: $ben" "I remembered: Ann's Birthday is Today!"
 done
 status=0
 (cd "$work/empty" && DISPLAY="" exec "$nudgeling") 2>"$work/stderr.txt" || status=$?
 [ "$status" -ne 0 ] && [ "$status" -lt 128 ] || fail "a missing list without a screen ended with status $status"
 grep -q "Zuduza.mdb does not exist" "$work/stderr.txt" || fail "stderr: $(cat "$work/stderr.txt")"
 echo "no screen: reminders and the failure on stderr, statuses 0 and $status"
+
+# --- Control characters in a name reach a terminal escaped, the NUL too, and the line is whole -------
+mkdir "$work/controls"
+python3 - "$work/controls/Zuduza.mdb" <<'PY'
+import datetime, sqlite3, sys
+months = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+today = datetime.date.today()
+db = sqlite3.connect(sys.argv[1])
+db.execute('CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT)')
+db.execute("INSERT INTO Calender VALUES (?, ?, ?, ?, '1990', '0')",
+           ("Ann\0Bea\x1b[2J\tC:\\0", "Birthday", months[today.month - 1], str(today.day)))
+db.commit()
+PY
+(cd "$work/controls" && DISPLAY="" exec "$nudgeling") 2>"$work/stderr.txt" || fail "status $?"
+expect_lines "$work/stderr.txt" "escaped lines" "Nudgeling: there is no screen to show a message window on." \
+    'I remembered: Ann\0Bea\x1b[2J\tC:\\0'"'s Birthday is Today!"
+echo "control characters: escaped on stderr, the NUL as \\0"
 
 # --- The program copied away from its message module: the reminders still reach stderr ------------
 mkdir "$work/alone"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs test functions of a QtTest program as an unprivileged user: they test file permissions, which do
+# not stop root, so the program skips them when root runs it. Run by anyone else, the program's own
+# run covers them and there is nothing to do here.
+#   unprivileged.sh PROGRAM FUNCTION...
+set -euo pipefail
+program="$1"
+shift
+if [ "$(id -u)" -ne 0 ]; then
+    echo "not root: $(basename "$program") runs $* itself"
+    exit 0
+fi
+# A copy that the user can reach, wherever the build folder lies.
+copy="$(mktemp -d)"
+trap 'rm -rf "$copy"' EXIT
+cp "$program" "$copy/"
+chmod 755 "$copy" "$copy/$(basename "$program")"
+status=0
+(cd "$copy" && setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$copy" \
+    "./$(basename "$program")" "$@") >"$copy/output.txt" 2>&1 || status=$?
+cat "$copy/output.txt"
+[ "$status" -eq 0 ] || exit "$status"
+if grep -q '^SKIP' "$copy/output.txt"; then
+    echo "FAIL: a case was skipped as the unprivileged user too" >&2
+    exit 1
+fi
