@@ -7,11 +7,26 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
+// Waiting for another program's lock. The engine's own wait sleeps longer and longer, up to a tenth of
+// a second at a time; a program that saves without pause leaves only instants between its saves, which
+// such sleeps keep missing, so a reader could wait out any timeout. Looking again every quarter of a
+// millisecond finds the first instant. Five seconds of it end in a "locked" failure.
+constexpr auto kLockPoll = std::chrono::microseconds(250);
+constexpr int kLockPolls = 5 * 1000 * 4;
+
+int waitForLock(void* /*unused*/, int polls)
+{
+    if (polls >= kLockPolls)
+        return 0;
+    std::this_thread::sleep_for(kLockPoll);
+    return 1;
+}
 
 const QStringList kRequiredColumns = { QStringLiteral("Name"), QStringLiteral("Occasion"), QStringLiteral("Month"),
     QStringLiteral("Day"), QStringLiteral("Year"), QStringLiteral("Zuduza in") };
@@ -175,7 +190,7 @@ SqliteDb openOccasionList(const QString& path, OpenMode mode, OccasionTable* tab
     if (mode == OpenMode::ReadOnly && writable)
         Sqlite::execute(db.get(), QStringLiteral("PRAGMA query_only = 1"), path);
     // Brightdate and Nudgeling may have the file open at once: wait for the other's lock, don't fail.
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    sqlite3_busy_handler(db.get(), waitForLock, nullptr);
     OccasionTable shape = checkShape(db.get(), path, mode);
     if (mode == OpenMode::ReadOnly) {
         // A read-only pass reads each page once: a small page cache saves allocating one for the file.

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Nudgeling runs PASSES times (30 unless set) on a list of 2,000 occasions, 20 of them due, while
+# another program adds, changes and removes occasions in it as fast as it can. Every pass must give
+# exactly the 20 reminders, in the order of the rows, and nothing else: no "locked" or "in use" failure.
+# Prints each pass's time, the slowest, and how many rounds the writer made meanwhile.
+#   concurrent_writer.sh NUDGELING LISTWRITER
+set -euo pipefail
+nudgeling="$1"
+writer="$2"
+passes="${PASSES:-30}"
+work="$(mktemp -d)"
+writer_pid=""
+trap '[ -z "$writer_pid" ] || kill "$writer_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+python="$(command -v /usr/bin/python3 || command -v python3)"
+fail() {
+    echo "FAIL in pass $pass: $*" >&2
+    exit 1
+}
+
+"$python" - <<'PY'
+import datetime, sqlite3
+today = datetime.date.today()
+db = sqlite3.connect("Zuduza.mdb")
+db.executescript('CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);'
+                 'CREATE INDEX Name ON Calender (Name);')
+rows = []
+for i in range(2000):
+    due = i % 100 == 50
+    rows.append((f"Person {i}", "Birthday", today.strftime("%b") if due else "Jan", str(today.day) if due else "1",
+                 "1970", "0" if due else "-1"))
+db.executemany("INSERT INTO Calender VALUES (?, ?, ?, ?, ?, ?)", rows)
+db.commit()
+with open("expected.txt", "w") as expected:
+    expected.write("Nudgeling: there is no screen to show a message window on.\n")
+    for name, occasion, month, day, year, remind in rows:
+        if remind == "0":
+            expected.write(f"I remembered: {name}'s {occasion} is Today!\n")
+PY
+
+"$writer" churn "$work/Zuduza.mdb" >rounds.txt 2>writer.txt &
+writer_pid=$!
+# The writer is under way before the first pass.
+for _ in $(seq 100); do [ -s rounds.txt ] && break; sleep 0.1; done
+[ -s rounds.txt ] || { pass=0; fail "the writer did not start: $(cat writer.txt)"; }
+
+slowest=0
+for pass in $(seq "$passes"); do
+    start=$(date +%s%N)
+    status=0
+    DISPLAY="" timeout 120 "$nudgeling" 2>nudgeling.txt || status=$?
+    ms=$((($(date +%s%N) - start) / 1000000))
+    ((ms > slowest)) && slowest=$ms
+    [ "$status" -eq 0 ] || fail "Nudgeling ended with status $status after $ms ms: $(cat nudgeling.txt)"
+    diff expected.txt nudgeling.txt >diff.txt || fail "the reminders differ (expected <, got >): $(head -n 5 diff.txt)"
+    kill -0 "$writer_pid" 2>/dev/null || fail "the writer stopped: $(cat writer.txt)"
+    printf '%s ' "$ms"
+done
+echo
+echo "$passes passes, each with all 20 reminders in order; slowest $slowest ms;" \
+    "the writer made $(tail -n 1 rounds.txt) rounds of three saves meanwhile"
