@@ -50,7 +50,8 @@ std::optional<qint16> readRemindIn(const QString& text)
 
 std::optional<qint16> readRemindIn(std::string_view utf8)
 {
-    if (qsizetype(utf8.size()) > kLongestNumber)
+    // A character takes at most three bytes: more bytes than that are more characters than any number.
+    if (qsizetype(utf8.size()) > 3 * kLongestNumber)
         return std::nullopt;
     // Plain digits, as the spinner writes them, need no number reading; anything else takes the long way.
     const bool negative = !utf8.empty() && utf8.front() == '-';

@@ -389,6 +389,31 @@ private slots:
         QCOMPARE(grid()->columnWidth(0), twipsToPixels(1500));
     }
 
+    void gridSaysWhereTheListIsDamaged()
+    {
+        QList<OccasionRecord> rows;
+        for (int i = 0; i < 600; ++i)
+            rows << occasion(QStringLiteral("Person %1").arg(i));
+        writeOccasionList(kList, rows);
+        cutShortAfterItsRows(kList);
+        const QByteArray before = fileBytes(kList);
+        openWindow();
+        QAbstractItemModel* model = grid()->model();
+        QCOMPARE(gridRow(0).constFirst(), QStringLiteral("Person 0"));
+        // Scrolling on reaches the damage: the grid stops there and says so, once.
+        dialogs().answerMessage(MessageAnswer::Ok);
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+        QTRY_COMPARE(dialogs().messages.size(), 1);
+        QVERIFY(model->rowCount() >= OccasionTableModel::kPageSize); // what was read before stays
+        QVERIFY2(lastMessage().text.startsWith(QStringLiteral("The occasion list could not be read to its end.\n\n"
+                                                              "The list is damaged: ")
+                     + QDir::current().filePath(kList)),
+            qPrintable(lastMessage().text));
+        QCOMPARE(lastMessage().icon, MessageIcon::Critical);
+        QCOMPARE(fileBytes(kList), before);
+    }
+
     void editThenRefreshAndAddThenRefresh()
     {
         openWindow(threeRows());

@@ -276,22 +276,29 @@ void makeHostileList(const QString& path, HostileList kind)
         writeOccasionList(path, hostileRows());
         patchRowid(path, 3, 2); // Dora's number 4 becomes 2, Ben's
         return;
-    case HostileList::CutShort: {
-        // Enough long rows to fill more pages of the table than of its index, so the file ends in one of
-        // the table's. They are never due, so reminders come only from the six.
-        for (int i = 0; i < 20; ++i)
-            rows << QVariantList { QStringLiteral("Long %1").arg(i), QString(500, QLatin1Char('x')), "Mar", "6", "1970",
-                "-1" };
+    case HostileList::CutShort:
         writeRawOccasionList(path, rows);
-        QFile file(path);
-        if (file.open(QIODevice::ReadWrite))
-            file.resize(file.size() - 1000);
+        cutShortAfterItsRows(path);
         return;
-    }
     case HostileList::LeftOverJournal:
         makeLeftOverJournal(path);
         return;
     }
+}
+
+void cutShortAfterItsRows(const QString& path)
+{
+    {
+        // Enough long rows to fill more pages of the table than of its index, so the file ends in one of
+        // the table's. They are never due, so reminders come only from the rows before them.
+        Connection connection(path);
+        for (int i = 0; i < 20; ++i)
+            connection.execute(kInsert,
+                { QStringLiteral("Long %1").arg(i), QString(500, QLatin1Char('x')), "Mar", "6", "1970", "-1" });
+    }
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite))
+        file.resize(file.size() - 1000);
 }
 
 QList<std::pair<const char*, HostileCase>> allHostileLists()

@@ -66,6 +66,9 @@ struct HostileCase
 };
 
 void makeHostileList(const QString& path, HostileList kind);
+// Adds rows to the list at `path` that fill pages of the table of their own, then cuts the file short in
+// the middle of its last page: the list is damaged after the rows it held before.
+void cutShortAfterItsRows(const QString& path);
 QList<std::pair<const char*, HostileCase>> allHostileLists();
 // The rows of every hostile list that is not damaged, in table order: each due on 6 March (today in the
 // tests that run Nudgeling over them), named Ann, Ben, Cleo, Dora, Emil and Fay.
