@@ -116,6 +116,7 @@ void frmCalendar::buildControls()
     MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     MSFlexGrid1->setTabKeyNavigation(false); // Tab leaves the grid for Text1
     MSFlexGrid1->setWordWrap(false);
+    MSFlexGrid1->setAccessibleName(QStringLiteral("Occasions"));
     MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(MSFlexGrid1->fontMetrics().height() + 4);
 
@@ -125,19 +126,23 @@ void frmCalendar::buildControls()
     // In creation order: the spinners overlap the right end of their fields and are raised below.
     static constexpr LayoutRow<frmCalendar> kFrame1Layout[] = {
         { "Name", ControlKind::Label, { 480, 240, 495, 255 }, "Name", storeIn<&frmCalendar::Name> },
-        { "Text1", ControlKind::Field, { 1320, 240, 3375, 285 }, " ", storeIn<&frmCalendar::Text1> },
+        { "Text1", ControlKind::Field, { 1320, 240, 3375, 285 }, " ", storeIn<&frmCalendar::Text1>, "Name" },
         { "Label1", ControlKind::Label, { 480, 600, 735, 255 }, "Occasion", storeIn<&frmCalendar::Label1> },
-        { "Text2", ControlKind::Field, { 1320, 600, 3375, 285 }, " ", storeIn<&frmCalendar::Text2> },
+        { "Text2", ControlKind::Field, { 1320, 600, 3375, 285 }, " ", storeIn<&frmCalendar::Text2>, "Occasion" },
         { "Label2", ControlKind::Label, { 480, 960, 495, 255 }, "Date", storeIn<&frmCalendar::Label2> },
-        { "txtMonth", ControlKind::Field, { 1320, 960, 615, 285 }, "Jan", storeIn<&frmCalendar::txtMonth> },
-        { "VScroll2", ControlKind::ScrollBar, { 1800, 960, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll2> },
-        { "TxtDay", ControlKind::Field, { 2160, 960, 495, 285 }, "1", storeIn<&frmCalendar::TxtDay> },
-        { "VScroll3", ControlKind::ScrollBar, { 2520, 960, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll3> },
-        { "txtYear", ControlKind::Field, { 2880, 960, 735, 285 }, "2000", storeIn<&frmCalendar::txtYear> },
-        { "VScroll4", ControlKind::ScrollBar, { 3360, 960, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll4> },
+        { "txtMonth", ControlKind::Field, { 1320, 960, 615, 285 }, "Jan", storeIn<&frmCalendar::txtMonth>, "Month" },
+        { "VScroll2", ControlKind::ScrollBar, { 1800, 960, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll2>,
+            "Month" },
+        { "TxtDay", ControlKind::Field, { 2160, 960, 495, 285 }, "1", storeIn<&frmCalendar::TxtDay>, "Day" },
+        { "VScroll3", ControlKind::ScrollBar, { 2520, 960, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll3>,
+            "Day" },
+        { "txtYear", ControlKind::Field, { 2880, 960, 735, 285 }, "2000", storeIn<&frmCalendar::txtYear>, "Year" },
+        { "VScroll4", ControlKind::ScrollBar, { 3360, 960, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll4>,
+            "Year" },
         { "Label3", ControlKind::Label, { 480, 1320, 735, 255 }, "Zuduza in", storeIn<&frmCalendar::Label3> },
-        { "Text3", ControlKind::Field, { 1320, 1320, 495, 285 }, " ", storeIn<&frmCalendar::Text3> },
-        { "VScroll1", ControlKind::ScrollBar, { 1800, 1320, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll1> },
+        { "Text3", ControlKind::Field, { 1320, 1320, 495, 285 }, " ", storeIn<&frmCalendar::Text3>, "Zuduza in" },
+        { "VScroll1", ControlKind::ScrollBar, { 1800, 1320, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll1>,
+            "Zuduza in" },
         { "Label4", ControlKind::Label, { 2040, 1320, 495, 255 }, "Days", storeIn<&frmCalendar::Label4> },
         { "cmdAdd2", ControlKind::Button, { 5160, 240, 1095, 255 }, "Add", storeIn<&frmCalendar::cmdAdd2> },
         { "cmdDelete", ControlKind::Button, { 5160, 600, 1095, 255 }, "Delete", storeIn<&frmCalendar::cmdDelete> },

@@ -40,7 +40,9 @@ enum class ControlKind {
 QWidget* makeControl(QWidget* parent, const char* name, ControlKind kind, const Twips& geometry, const char* caption);
 
 // One control of a window's layout: name (its objectName), kind, place, caption (none for a scroll bar or a
-// field left empty) and, where the window keeps the control, where it keeps it (storeIn<&Window::member>).
+// field left empty), where the window keeps the control, if it does (storeIn<&Window::member>), and the
+// name a screen reader says for it where its caption does not tell it apart: the label beside it, with the
+// row where one label serves several rows.
 template <typename Window> struct LayoutRow
 {
     const char* name;
@@ -48,6 +50,7 @@ template <typename Window> struct LayoutRow
     Twips geometry;
     const char* caption = nullptr;
     void (*store)(Window&, QWidget*) = nullptr;
+    const char* spokenName = nullptr;
 };
 
 namespace LayoutDetail {
@@ -74,6 +77,8 @@ void makeControls(Window& window, QWidget* parent, const LayoutRow<Window> (&lay
 {
     for (const LayoutRow<Window>& row : layout) {
         QWidget* control = makeControl(parent, row.name, row.kind, row.geometry, row.caption);
+        if (row.spokenName)
+            control->setAccessibleName(QString::fromUtf8(row.spokenName));
         if (row.store)
             row.store(window, control);
     }

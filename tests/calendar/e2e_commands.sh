@@ -27,29 +27,20 @@ focus_newest() {
 }
 
 menu() {
-    xdotool windowfocus --sync "$main" 2>/dev/null || true
-    xdotool key --clearmodifiers "alt+$1"
-    sleep 0.3
-    xdotool key --clearmodifiers "$2"
-    sleep 0.5
+    e2e_menu "$main" "$1" "$2"
 }
 
 mkdir -p "$programs" "$folder" "$work/home" "$work/config"
 cp "$brightdate" "$(dirname "$brightdate")/Nudgeling" "$programs/"
-sqlite3 "$folder/Zuduza.mdb" <<'SQL'
-CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);
-CREATE INDEX Name ON Calender (Name);
-INSERT INTO Calender VALUES ('Ann', 'Birthday', 'Mar', '14', '1970', '10');
-INSERT INTO Calender VALUES ('Bob', 'Wedding anniversary', 'Jun', '2', '1990', '5');
-SQL
+e2e_make_list "$folder/Zuduza.mdb" "('Ann', 'Birthday', 'Mar', '14', '1970', '10')" \
+    "('Bob', 'Wedding anniversary', 'Jun', '2', '1990', '5')"
 
 # No print spooler is reachable at that socket: printing never reaches a real printer of this machine.
 (cd "$folder" && HOME="$work/home" XDG_CONFIG_HOME="$work/config" CUPS_SERVER="$work/no-cups.sock" \
     exec "$programs/Brightdate") 2>"$work/stderr.txt" &
 pid=$!
 e2e_pids+=("$pid")
-main="$(timeout 30 xdotool search --sync --onlyvisible --name '^Brightdate$' | head -n 1)" \
-    || fail "no window titled Brightdate"
+main="$(e2e_window '^Brightdate$')" || fail "no window titled Brightdate"
 
 # Options > Add Nudgeling to StartUp: a valid entry that starts the Nudgeling beside Brightdate in the
 # list's folder; nothing shown.

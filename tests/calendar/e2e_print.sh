@@ -12,12 +12,8 @@ e2e_logs+=("$work/stderr.txt")
 e2e_print_queue
 
 make_list() {
-    sqlite3 "$1" <<SQL
-CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);
-CREATE INDEX Name ON Calender (Name);
-INSERT INTO Calender VALUES ('$2', 'Birthday', 'Mar', '14', '1970', '10');
-INSERT INTO Calender VALUES ('$3', 'Wedding anniversary', 'Jun', '2', '1990', '5');
-SQL
+    e2e_make_list "$1" "('$2', 'Birthday', 'Mar', '14', '1970', '10')" \
+        "('$3', 'Wedding anniversary', 'Jun', '2', '1990', '5')"
 }
 mkdir -p "$work/app" "$work/elsewhere" "$work/home"
 cp "$program" "$work/app/Brightdate"
@@ -27,12 +23,8 @@ make_list "$work/elsewhere/Zuduza.mdb" Cornelius Dorothea
 (cd "$work/elsewhere" && HOME="$work/home" exec "$work/app/Brightdate") 2>"$work/stderr.txt" &
 pid=$!
 e2e_pids+=("$pid")
-main="$(timeout 30 xdotool search --sync --onlyvisible --name '^Brightdate$' | head -n 1)" \
-    || fail "no window titled Brightdate"
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key --clearmodifiers p
+main="$(e2e_window '^Brightdate$')" || fail "no window titled Brightdate"
+e2e_menu "$main" f p
 
 eventually bash -c "ls '$work/out'/job-*.pdf >/dev/null 2>&1" || fail "no job reached the printer"
 job="$(ls "$work/out"/job-*.pdf | head -n 1)"
@@ -43,8 +35,6 @@ grep -q "Dorothea .*Wedding anniversary .*Jun .*2 .*1990" <<<"$text" || fail "se
 grep -q "Annabel" <<<"$text" && fail "the list beside the program was printed"
 [ "$(xdotool search --onlyvisible --name '^Brightdate$' | wc -l)" = "1" ] || fail "printing showed a window"
 
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key --clearmodifiers e
+e2e_menu "$main" f e
 e2e_expect_exit "$pid" "Brightdate, after File > Exit,"
 echo "File > Print sent the open list to the default queue: $(wc -l <<<"$text") lines"

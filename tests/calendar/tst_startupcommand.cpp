@@ -52,7 +52,7 @@ private:
         QFile program(path + QStringLiteral("/Nudgeling"));
         if (path.isEmpty() || !program.open(QIODevice::WriteOnly) || program.write("#!/bin/sh\n") < 0
             || !program.setPermissions(program.permissions() | QFile::ExeOwner))
-            return QString();
+            return {};
         return path;
     }
     void addNudgeling(const QString& programFolder, const QString& listFolder)

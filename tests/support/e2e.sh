@@ -192,3 +192,20 @@ e2e_expect_message() {
     done
     fail "$1 shows, instead of the message \"$3\": ${shown:-no message}"
 }
+
+# Prints the id of the first visible window whose title matches, once there is one (up to 30 s).
+e2e_window() {
+    local id
+    id="$(timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1)" || return 1
+    [ -n "$id" ] && echo "$id"
+}
+
+# Chooses an entry of a window's menu by the keyboard, as a person does: Alt with the menu's key, then
+# the entry's key.
+e2e_menu() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool key --clearmodifiers "alt+$2"
+    sleep 0.3
+    xdotool key --clearmodifiers "$3"
+    sleep 0.5
+}
