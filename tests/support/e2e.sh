@@ -156,8 +156,9 @@ EOF
 
 # -displayfd lets the server pick a free display itself, so tests running side by side never race for
 # one (xvfb-run -a can hand two of them the same number).
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$e2e_display_file" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$e2e_display_file" 2>"$work/xvfb.log" &
 e2e_pids+=($!)
+e2e_logs+=("$work/xvfb.log")
 eventually test -s "$e2e_display_file" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$e2e_display_file")"
 
