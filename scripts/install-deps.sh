@@ -25,7 +25,7 @@ elif [ "${1:-}" != "--run" ]; then
         cups-daemon cups-client
         # message windows read back as a screen reader reads them
         at-spi2-core python3-pyatspi
-        # an independent reader of the calendar export; clang and its libFuzzer for fuzz/run.sh
+        # an independent reader of the calendar export; clang and its libFuzzer for bench/fuzz.sh
         python3-icalendar python3-recurring-ical-events clang libclang-rt-14-dev
         # a clock that a test moves while the program runs
         libfaketime

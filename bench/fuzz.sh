@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses with clang under ASan and UBSan, and runs each for a while:
-#   fuzz/run.sh [SECONDS] [HARNESS...]      (default 60 seconds, every harness)
+#   bench/fuzz.sh [SECONDS] [HARNESS...]      (default 60 seconds, every harness)
 # New inputs go to build/fuzz/corpus/<harness>; an input that fails is written to build/fuzz/findings.
 # Copy it into fuzz/corpus/<harness>/ with the fix, so the replay test keeps it fixed.
 set -euo pipefail
