@@ -3,14 +3,17 @@
 #include "autoresizer.h"
 #include "calendaricons.h"
 #include "commands.h"
+#include "interchangecommands.h"
 #include "nextoccurrence.h"
 #include "occasionlist.h"
 #include "occasionpaths.h"
 #include "occasiontablemodel.h"
+#include "suitesettings.h"
 #include "terminaltext.h"
 #include "twips.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -195,6 +198,12 @@ void frmCalendar::buildMenus()
     mnuAlarm = entry(mnuFile, "mnuAlarm", QStringLiteral("&Alarm"));
     separator(mnuFile, "mnuSep1");
     mnuPrint = entry(mnuFile, "mnuPrint", QStringLiteral("&Print"));
+    separator(mnuFile, "mnuSep3");
+    mnuImportContacts = entry(mnuFile, "mnuImportContacts", QStringLiteral("Import &Contacts…"));
+    mnuImportSpreadsheet = entry(mnuFile, "mnuImportSpreadsheet", QStringLiteral("Import &Spreadsheet…"));
+    separator(mnuFile, "mnuSep4");
+    mnuExportCalendar = entry(mnuFile, "mnuExportCalendar", QStringLiteral("Export Ca&lendar…"));
+    mnuExportSpreadsheet = entry(mnuFile, "mnuExportSpreadsheet", QStringLiteral("Export Sp&readsheet…"));
     separator(mnuFile, "mnuSep2");
     mnuExit = entry(mnuFile, "mnuExit", QStringLiteral("&Exit"));
 
@@ -203,6 +212,18 @@ void frmCalendar::buildMenus()
     mnuBackup = entry(mnuOptions, "mnuBackup", QStringLiteral("&Backup"));
     separator(mnuOptions, "mnuSepe");
     mnuStart = entry(mnuOptions, "mnuStart", QStringLiteral("A&dd Nudgeling to StartUp"));
+    separator(mnuOptions, "mnuSep5");
+    mnuFeb29 = mnuOptions->addMenu(QStringLiteral("29 &February in Common Years"));
+    mnuFeb29->setObjectName(QStringLiteral("mnuFeb29"));
+    mnuFeb29->menuAction()->setObjectName(QStringLiteral("mnuFeb29"));
+    mnuFeb29Group = new QActionGroup(this);
+    mnuFeb29Feb28 = entry(mnuFeb29, "mnuFeb29Feb28", QStringLiteral("On &28 February"));
+    mnuFeb29Mar1 = entry(mnuFeb29, "mnuFeb29Mar1", QStringLiteral("On &1 March"));
+    for (QAction* choice : { mnuFeb29Feb28, mnuFeb29Mar1 }) {
+        choice->setCheckable(true);
+        mnuFeb29Group->addAction(choice);
+    }
+    showFeb29Rule();
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -240,6 +261,13 @@ void frmCalendar::wireEvents()
     connect(mnuBackup, &QAction::triggered, this, &frmCalendar::mnuBackupTriggered);
     connect(mnuStart, &QAction::triggered, this, &frmCalendar::mnuStartTriggered);
     connect(mnuContents, &QAction::triggered, this, &frmCalendar::mnuContentsTriggered);
+    connect(mnuImportContacts, &QAction::triggered, this, &frmCalendar::mnuImportContactsTriggered);
+    connect(mnuImportSpreadsheet, &QAction::triggered, this, &frmCalendar::mnuImportSpreadsheetTriggered);
+    connect(mnuExportCalendar, &QAction::triggered, this, &frmCalendar::mnuExportCalendarTriggered);
+    connect(mnuExportSpreadsheet, &QAction::triggered, this, &frmCalendar::mnuExportSpreadsheetTriggered);
+    // Another Brightdate may have changed the choice meanwhile: the menu shows the one in force.
+    connect(mnuFeb29, &QMenu::aboutToShow, this, &frmCalendar::showFeb29Rule);
+    connect(mnuFeb29Group, &QActionGroup::triggered, this, &frmCalendar::mnuFeb29Triggered);
     connect(&m_data1, &RecordSource::currentRowChanged, this, &frmCalendar::Data1CurrentRowChanged);
     connect(&m_data1, &RecordSource::reopened, this, &frmCalendar::Data1Reopened);
     // Queued: the view fetches while it lays itself out, no place for a message window.
@@ -452,8 +480,8 @@ void frmCalendar::cmdDaysClicked()
     MessageRequest message;
     try {
         OccurrenceTexts texts;
-        const std::optional<NextOccurrence> next = ComputeNextOccurrence(
-            txtMonth->text(), TxtDay->text(), txtYear->text(), m_services.clock.today(), &texts);
+        const std::optional<NextOccurrence> next = ComputeNextOccurrence(txtMonth->text(), TxtDay->text(),
+            txtYear->text(), m_services.clock.today(), &texts, SuiteSettings::feb29Rule());
         m_Text8 = texts.currentYear;
         m_Text4 = texts.occasionDate;
         m_txtModified = texts.thisYearsDate;
@@ -601,6 +629,46 @@ void frmCalendar::mnuStartTriggered()
 void frmCalendar::mnuContentsTriggered()
 {
     runFromMenu(QStringLiteral("The help could not be shown."), [this] { runHelp(); });
+}
+
+void frmCalendar::mnuImportContactsTriggered()
+{
+    runFromMenu(QStringLiteral("The contacts could not be imported."),
+        [this] { importOccasions(m_data1, m_services, ImportKind::Contacts); });
+}
+
+void frmCalendar::mnuImportSpreadsheetTriggered()
+{
+    runFromMenu(QStringLiteral("The spreadsheet could not be imported."),
+        [this] { importOccasions(m_data1, m_services, ImportKind::Spreadsheet); });
+}
+
+void frmCalendar::mnuExportCalendarTriggered()
+{
+    runFromMenu(QStringLiteral("The calendar could not be exported."),
+        [this] { exportOccasions(m_data1, m_services, ExportKind::Calendar); });
+}
+
+void frmCalendar::mnuExportSpreadsheetTriggered()
+{
+    runFromMenu(QStringLiteral("The spreadsheet could not be exported."),
+        [this] { exportOccasions(m_data1, m_services, ExportKind::Spreadsheet); });
+}
+
+void frmCalendar::mnuFeb29Triggered(QAction* choice)
+{
+    const Feb29Rule rule = choice == mnuFeb29Mar1 ? Feb29Rule::ObservedOnMar1 : Feb29Rule::ObservedOnFeb28;
+    QString error;
+    if (!SuiteSettings::setFeb29Rule(rule, &error)) {
+        reportFailure(QStringLiteral("The choice for 29 February could not be kept."), error);
+        showFeb29Rule();
+    }
+}
+
+void frmCalendar::showFeb29Rule()
+{
+    const bool mar1 = SuiteSettings::feb29Rule() == Feb29Rule::ObservedOnMar1;
+    (mar1 ? mnuFeb29Mar1 : mnuFeb29Feb28)->setChecked(true);
 }
 
 // ---- Closing ----------------------------------------------------------------------------------

@@ -13,6 +13,8 @@
 class AutoResizer;
 class OccasionTableModel;
 class QAction;
+class QActionGroup;
+class QMenu;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -86,6 +88,12 @@ private:
     void mnuBackupTriggered();
     void mnuStartTriggered();
     void mnuContentsTriggered();
+    void mnuImportContactsTriggered();
+    void mnuImportSpreadsheetTriggered();
+    void mnuExportCalendarTriggered();
+    void mnuExportSpreadsheetTriggered();
+    void mnuFeb29Triggered(QAction* choice);
+    void showFeb29Rule();
     void Data1CurrentRowChanged();
     void Data1Reopened();
 
@@ -152,6 +160,14 @@ private:
     QAction* mnuBackup = nullptr;
     QAction* mnuStart = nullptr;
     QAction* mnuContents = nullptr;
+    QAction* mnuImportContacts = nullptr;
+    QAction* mnuImportSpreadsheet = nullptr;
+    QAction* mnuExportCalendar = nullptr;
+    QAction* mnuExportSpreadsheet = nullptr;
+    QMenu* mnuFeb29 = nullptr;
+    QActionGroup* mnuFeb29Group = nullptr;
+    QAction* mnuFeb29Feb28 = nullptr;
+    QAction* mnuFeb29Mar1 = nullptr;
 
     // Scratch texts of "# of Days": never shown, so plain values.
     QString m_Text4;

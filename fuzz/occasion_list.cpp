@@ -36,6 +36,8 @@ protected:
     }
     QString showInput(const QString& /*prompt*/, const QString& /*title*/) override { return QString(); }
     std::optional<QString> showFileOpen(const FileOpenRequest& /*request*/) override { return std::nullopt; }
+    std::optional<QString> showFileSave(const FileSaveRequest& /*request*/) override { return std::nullopt; }
+    std::optional<int> showImportPreview(const ImportPreviewRequest& /*request*/) override { return std::nullopt; }
 };
 
 void writeFile(const QString& path, const QByteArray& bytes)

@@ -1,5 +1,7 @@
 #include "dialogs.h"
 
+#include "importpreviewdialog.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -23,6 +25,19 @@ QMessageBox::Icon toQtIcon(MessageIcon icon)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+std::optional<QString> chooseFile(QFileDialog& dialog, const QString& filter, const QString& fileName)
+{
+    // Linux programs carry no ".exe": a choice of all files keeps any file reachable.
+    QStringList filters = nameFiltersFromPairs(filter);
+    filters << QFileDialog::tr("All files (*)");
+    dialog.setNameFilters(filters);
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace
@@ -73,15 +88,24 @@ std::optional<QString> QtDialogs::showFileOpen(const FileOpenRequest& request)
     QFileDialog dialog;
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // Linux programs carry no ".exe": a choice of all files keeps any file reachable.
-    QStringList filters = nameFiltersFromPairs(request.filter);
-    filters << QFileDialog::tr("All files (*)");
-    dialog.setNameFilters(filters);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return chooseFile(dialog, request.filter, request.fileName);
+}
+
+std::optional<QString> QtDialogs::showFileSave(const FileSaveRequest& request)
+{
+    QFileDialog dialog;
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave); // asks before replacing a file
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    return chooseFile(dialog, request.filter, request.fileName);
+}
+
+std::optional<int> QtDialogs::showImportPreview(const ImportPreviewRequest& request)
+{
+    ImportPreviewDialog dialog(request);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return dialog.zuduzaIn();
 }
 
 QStringList nameFiltersFromPairs(const QString& pairs)

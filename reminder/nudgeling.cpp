@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "occasionlist.h"
 #include "occasionpaths.h"
+#include "suitesettings.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -79,6 +80,7 @@ Nudgeling::~Nudgeling() = default;
 Nudgeling::Result Nudgeling::load()
 {
     Data1.setDatabaseName(OccasionPaths::currentDirectoryPath());
+    m_feb29 = SuiteSettings::feb29Rule();
     std::optional<StoreError> failure;
     try {
         Data1.Refresh();
@@ -109,7 +111,8 @@ void Nudgeling::findDueRows()
     m_due.clear();
     Data1.scan({ OccasionColumn::Month, OccasionColumn::Day, OccasionColumn::Year, OccasionColumn::ZuduzaIn },
         [&](qint64 key, const std::vector<std::string>& texts) {
-            if (isDue(ComputeNextOccurrenceUtf8(texts[0], texts[1], texts[2], today), readRemindIn(texts[3]), 1))
+            if (isDue(
+                    ComputeNextOccurrenceUtf8(texts[0], texts[1], texts[2], today, m_feb29), readRemindIn(texts[3]), 1))
                 m_due.push_back(key);
         });
 }
@@ -121,7 +124,8 @@ void Nudgeling::remindOf(qint64 key)
         return;
     const OccasionRecord row = Data1.record();
     // Today's date afresh for each row: the user may have kept a message up past midnight.
-    const std::optional<NextOccurrence> next = ComputeNextOccurrence(row.month, row.day, row.year, m_clock.today());
+    const std::optional<NextOccurrence> next
+        = ComputeNextOccurrence(row.month, row.day, row.year, m_clock.today(), nullptr, m_feb29);
     // A row whose date is no real date has no next occurrence, so it shows nothing.
     if (!isDue(next, readRemindIn(row.zuduzaIn)))
         return;

@@ -51,4 +51,5 @@ private:
     RecordSource Data1;
     // The rows due, or due tomorrow: a message left up past midnight makes those due by their turn.
     std::vector<qint64> m_due;
+    Feb29Rule m_feb29 = Feb29Rule::ObservedOnFeb28; //!< the person's choice, read once per pass
 };

@@ -81,3 +81,17 @@ std::optional<QString> OnDemandDialogs::showFileOpen(const FileOpenRequest& requ
         return real->openFile(request);
     return std::nullopt;
 }
+
+std::optional<QString> OnDemandDialogs::showFileSave(const FileSaveRequest& request)
+{
+    if (IDialogs* real = dialogs())
+        return real->saveFile(request);
+    return std::nullopt;
+}
+
+std::optional<int> OnDemandDialogs::showImportPreview(const ImportPreviewRequest& request)
+{
+    if (IDialogs* real = dialogs())
+        return real->previewImport(request);
+    return std::nullopt;
+}

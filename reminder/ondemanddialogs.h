@@ -23,6 +23,8 @@ protected:
     MessageAnswer showMessage(const MessageRequest& request) override;
     QString showInput(const QString& prompt, const QString& title) override;
     std::optional<QString> showFileOpen(const FileOpenRequest& request) override;
+    std::optional<QString> showFileSave(const FileSaveRequest& request) override;
+    std::optional<int> showImportPreview(const ImportPreviewRequest& request) override;
 
 private:
     IDialogs* dialogs();

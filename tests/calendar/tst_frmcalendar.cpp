@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTableView>
@@ -279,10 +280,25 @@ private slots:
                     + entries.join(QLatin1String(", "));
         }
         QCOMPARE(menus,
-            (QStringList { "mnuFile &File: mnuAlarm=&Alarm, mnuSep1=-, mnuPrint=&Print, mnuSep2=-, mnuExit=&Exit",
+            (QStringList { "mnuFile &File: mnuAlarm=&Alarm, mnuSep1=-, mnuPrint=&Print, mnuSep3=-, "
+                           "mnuImportContacts=Import &Contacts…, mnuImportSpreadsheet=Import &Spreadsheet…, "
+                           "mnuSep4=-, mnuExportCalendar=Export Ca&lendar…, "
+                           "mnuExportSpreadsheet=Export Sp&readsheet…, mnuSep2=-, mnuExit=&Exit",
                 "mnuOptions &Options: mnuBackup=&Backup, mnuSepe=-, "
-                "mnuStart=A&dd Nudgeling to StartUp",
+                "mnuStart=A&dd Nudgeling to StartUp, mnuSep5=-, mnuFeb29=29 &February in Common Years",
                 "mnuHelp &Help: mnuContents=&Contents" }));
+        // No two entries of one menu share an access key.
+        for (QMenu* menu : m_window->menuBar()->findChildren<QMenu*>()) {
+            QSet<QChar> keys;
+            for (QAction* entry : menu->actions()) {
+                const qsizetype amp = entry->text().indexOf(QLatin1Char('&'));
+                if (amp < 0)
+                    continue;
+                const QChar key = entry->text().at(amp + 1).toLower();
+                QVERIFY2(!keys.contains(key), qPrintable(menu->title() + QLatin1String(": ") + entry->text()));
+                keys.insert(key);
+            }
+        }
 
         // Toolbar: four picture buttons, left to right, each with its key and tool tip.
         QStringList buttons;
@@ -594,6 +610,53 @@ private slots:
         }
         // The command neither writes nor moves the record source.
         QCOMPARE(readOccasionList(kList), (QList<OccasionRecord> { occasion() }));
+    }
+
+    // The Options choice for 29 February moves "# of Days" in a common year, and is kept for the next run.
+    void feb29ChoiceMovesTheDayCount_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("28 February") << "mnuFeb29Feb28"
+                                     << "Ann's 45 Birthday in 0 Days";
+        QTest::newRow("1 March") << "mnuFeb29Mar1"
+                                 << "Ann's 45 Birthday in 1 Days";
+    }
+    void feb29ChoiceMovesTheDayCount()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, text);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
+        openWindow({ occasion(QStringLiteral("Ann"), QStringLiteral("Birthday"), QStringLiteral("Feb"),
+            QStringLiteral("29"), QStringLiteral("1980")) });
+        m_fakes->clock.setToday(QDate(2025, 2, 28));
+        QVERIFY(control<QAction>("mnuFeb29Feb28")->isChecked()); // the default
+        trigger(qPrintable(choice));
+        QVERIFY(control<QAction>(qPrintable(choice))->isChecked());
+        dialogs().answerMessage(MessageAnswer::Ok);
+        click("cmdDays");
+        QCOMPARE(lastMessage().text, text);
+
+        // A new window shows the kept choice.
+        m_window.reset();
+        openWindow();
+        QVERIFY(control<QAction>(qPrintable(choice))->isChecked());
+    }
+
+    // Rows imported through the menu show in the grid at once.
+    void importFromTheMenuFillsTheGrid()
+    {
+        openWindow({ occasion() });
+        QFile contacts(m_dir->filePath(QStringLiteral("contacts.vcf")));
+        QVERIFY(contacts.open(QIODevice::WriteOnly));
+        contacts.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob\r\nBDAY:1985-07-20\r\nEND:VCARD\r\n");
+        contacts.close();
+        dialogs().answerFileOpen(contacts.fileName());
+        dialogs().answerImportPreview(3);
+        trigger("mnuImportContacts");
+        QCOMPARE(grid()->model()->rowCount(), 2);
+        QCOMPARE(gridRow(1), (QStringList { "Bob", "Birthday", "Jul", "20", "1985", "3" }));
+        QVERIFY(dialogs().messages.isEmpty());
     }
 
     void doubleClickFindsByName_data()

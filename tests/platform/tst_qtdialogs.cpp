@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -169,6 +172,69 @@ private slots:
         whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         QCOMPARE(m_dialogs.openFile(FileOpenRequest { QString(), QStringLiteral("Wav Files (*.wav)|*.wav;") }),
             std::nullopt);
+    }
+
+    // A name typed without an ending gets the request's; Escape gives nothing.
+    void fileSave()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList filters;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            filters = dialog->nameFilters();
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("birthdays"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const FileSaveRequest request { dir.filePath(QStringLiteral("Zuduza.ics")),
+            QStringLiteral("Calendar (iCalendar)|*.ics|"), QStringLiteral("ics") };
+        QCOMPARE(m_dialogs.saveFile(request), std::optional<QString>(dir.filePath(QStringLiteral("birthdays.ics"))));
+        QCOMPARE(filters, (QStringList { "Calendar (iCalendar) (*.ics)", "All files (*)" }));
+
+        whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        QCOMPARE(m_dialogs.saveFile(request), std::nullopt);
+    }
+
+    // The preview lists the rows; rows without a "Zuduza in" of their own show the value chosen for all,
+    // which Enter confirms; Escape cancels.
+    void importPreview()
+    {
+        ImportPreviewRequest request;
+        request.title = QStringLiteral("Import Contacts");
+        request.file = QStringLiteral("/somewhere/contacts.vcf");
+        request.rows = { { QStringLiteral("Bob"), QStringLiteral("Birthday"), QStringLiteral("Jul 20 1985"), {} },
+            { QStringLiteral("Cy"), QStringLiteral("Wedding Anniversary"), QStringLiteral("Jun 2"),
+                QStringLiteral("3") } };
+        request.skipped = QStringLiteral("1 occasion is already in the list and is skipped.");
+        request.zuduzaIn = 7;
+
+        QString title;
+        QString summary;
+        QStringList shown;
+        whenModal([&](QWidget* modal) {
+            title = modal->windowTitle();
+            summary = modal->findChild<QLabel*>(QStringLiteral("lblSummary"))->text();
+            modal->findChild<QSpinBox*>(QStringLiteral("spnZuduzaIn"))->setValue(12);
+            auto* table = modal->findChild<QTableWidget*>(QStringLiteral("tblRows"));
+            for (int row = 0; row < table->rowCount(); ++row) {
+                for (int column = 0; column < table->columnCount(); ++column)
+                    shown << table->item(row, column)->text();
+            }
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        QCOMPARE(m_dialogs.previewImport(request), std::optional<int>(12));
+        QCOMPARE(title, QStringLiteral("Import Contacts"));
+        QCOMPARE(summary,
+            QStringLiteral("2 occasions from contacts.vcf will be added.\n"
+                           "1 occasion is already in the list and is skipped."));
+        QCOMPARE(
+            shown, (QStringList { "Bob", "Birthday", "Jul 20 1985", "12", "Cy", "Wedding Anniversary", "Jun 2", "3" }));
+
+        whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        QCOMPARE(m_dialogs.previewImport(request), std::nullopt);
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 };
 

@@ -5,9 +5,11 @@
 #include "occasionfixture.h"
 #include "occasionpaths.h"
 #include "ondemanddialogs.h"
+#include "suitesettings.h"
 #include "terminaltext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
@@ -26,6 +28,7 @@ private slots:
 
     void remindsWhenDue_data();
     void remindsWhenDue();
+    void feb29OnMar1WhenChosen();
     void readsTheReminderWindow_data();
     void readsTheReminderWindow();
     void dueRowsOneAfterTheOtherInTableOrder();
@@ -126,6 +129,23 @@ void TestNudgeling::remindsWhenDue()
         QCOMPARE(shown.buttons, MessageButtons::Ok);
         QCOMPARE(shown.icon, MessageIcon::None);
     }
+}
+
+// With 1 March chosen for common years, 29 February is reminded of on 1 March, not on 28 February.
+void TestNudgeling::feb29OnMar1WhenChosen()
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
+    QVERIFY(SuiteSettings::setFeb29Rule(Feb29Rule::ObservedOnMar1));
+    writeOccasionList(listPath(), { occasion("Ann", "Birthday", "Feb", "29", "1980", "0") });
+    m_clock.setToday(QDate(2025, 2, 28));
+    QCOMPARE(runPass(), Nudgeling::Result::Finished);
+    QVERIFY(m_dialogs->messages.isEmpty());
+
+    m_clock.setToday(QDate(2025, 3, 1));
+    m_dialogs->answerMessage(MessageAnswer::Ok);
+    QCOMPARE(runPass(), Nudgeling::Result::Finished);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages.first().text, QStringLiteral("Ann's Birthday is Today!"));
 }
 
 void TestNudgeling::readsTheReminderWindow_data()

@@ -41,3 +41,28 @@ std::optional<QString> FakeDialogs::showFileOpen(const FileOpenRequest& request)
     }
     return m_fileAnswers.dequeue();
 }
+
+std::optional<QString> FakeDialogs::showFileSave(const FileSaveRequest& request)
+{
+    fileSaves << request;
+    if (m_callLog)
+        *m_callLog << QStringLiteral("filesave:%1").arg(request.filter);
+    if (m_saveAnswers.isEmpty()) {
+        QTest::qFail(
+            qPrintable(QStringLiteral("unscripted file-save dialog: %1").arg(request.filter)), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    return m_saveAnswers.dequeue();
+}
+
+std::optional<int> FakeDialogs::showImportPreview(const ImportPreviewRequest& request)
+{
+    importPreviews << request;
+    if (m_callLog)
+        *m_callLog << QStringLiteral("preview:%1").arg(request.file);
+    if (m_previewAnswers.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unscripted import preview: %1").arg(request.file)), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    return m_previewAnswers.dequeue();
+}

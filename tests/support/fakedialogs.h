@@ -20,6 +20,8 @@ public:
     void answerMessage(MessageAnswer answer) { m_messageAnswers.enqueue(answer); }
     void answerInput(const QString& text) { m_inputAnswers.enqueue(text); }
     void answerFileOpen(const std::optional<QString>& path) { m_fileAnswers.enqueue(path); }
+    void answerFileSave(const std::optional<QString>& path) { m_saveAnswers.enqueue(path); }
+    void answerImportPreview(std::optional<int> zuduzaIn) { m_previewAnswers.enqueue(zuduzaIn); }
 
     // Runs while the message is "up", before it is answered: lets a test act inside the modal wait.
     std::function<void(const MessageRequest&)> whileMessageShown;
@@ -27,17 +29,27 @@ public:
     QList<MessageRequest> messages;
     QList<QPair<QString, QString>> inputs; //!< prompt, title
     QList<FileOpenRequest> fileOpens;
+    QList<FileSaveRequest> fileSaves;
+    QList<ImportPreviewRequest> importPreviews;
 
-    qsizetype unusedAnswers() const { return m_messageAnswers.size() + m_inputAnswers.size() + m_fileAnswers.size(); }
+    qsizetype unusedAnswers() const
+    {
+        return m_messageAnswers.size() + m_inputAnswers.size() + m_fileAnswers.size() + m_saveAnswers.size()
+            + m_previewAnswers.size();
+    }
 
 protected:
     MessageAnswer showMessage(const MessageRequest& request) override;
     QString showInput(const QString& prompt, const QString& title) override;
     std::optional<QString> showFileOpen(const FileOpenRequest& request) override;
+    std::optional<QString> showFileSave(const FileSaveRequest& request) override;
+    std::optional<int> showImportPreview(const ImportPreviewRequest& request) override;
 
 private:
     QStringList* m_callLog;
     QQueue<MessageAnswer> m_messageAnswers;
     QQueue<QString> m_inputAnswers;
     QQueue<std::optional<QString>> m_fileAnswers;
+    QQueue<std::optional<QString>> m_saveAnswers;
+    QQueue<std::optional<int>> m_previewAnswers;
 };

@@ -1,6 +1,7 @@
 #include "occasionfixture.h"
 
 #include "connection.h"
+#include "occasionbatch.h"
 #include "occasionlist.h"
 
 #include <QDir>
@@ -49,19 +50,7 @@ void writeOccasionList(const QString& path, const QList<OccasionRecord>& rows)
 
 QList<OccasionRecord> readOccasionList(const QString& path)
 {
-    Connection connection(path, OpenMode::ReadOnly);
-    QStringList columns;
-    for (const OccasionColumn column : kOccasionColumns)
-        columns << columnName(column);
-    auto rows = connection.openTableSnapshot(columns);
-    QList<OccasionRecord> result;
-    for (; !rows->isEOF(); rows->MoveNext()) {
-        OccasionRecord row;
-        for (const OccasionColumn column : kOccasionColumns)
-            row.text(column) = rows->value(columnName(column));
-        result << row;
-    }
-    return result;
+    return readOccasions(path);
 }
 
 QByteArray fileBytes(const QString& path)

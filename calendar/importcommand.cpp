@@ -1,0 +1,149 @@
+#include "interchangecommands.h"
+
+#include "csvtable.h"
+#include "duplicates.h"
+#include "occasionbatch.h"
+#include "recordsource.h"
+#include "vcardreader.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Far above any address book; a larger file is not read into memory at all.
+constexpr qint64 kLargestFile = qint64(64) * 1024 * 1024;
+constexpr int kProposedZuduzaIn = 7;
+
+struct Offer
+{
+    QList<OccasionRecord> rows;
+    int unreadable = 0;
+};
+
+void tell(Services& services, const QString& text, MessageIcon icon)
+{
+    MessageRequest message;
+    message.text = text;
+    message.icon = icon;
+    services.dialogs.message(message);
+}
+
+QString counted(int count, const QString& one, const QString& many)
+{
+    return count == 1 ? one : many.arg(count);
+}
+
+// Reads the file, or says why not.
+std::optional<QByteArray> fileContents(Services& services, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        tell(
+            services, QStringLiteral("%1 could not be read: %2.").arg(path, file.errorString()), MessageIcon::Critical);
+        return std::nullopt;
+    }
+    if (file.size() > kLargestFile) {
+        tell(services, QStringLiteral("%1 is too large to import.").arg(path), MessageIcon::Critical);
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+std::optional<Offer> readOffer(Services& services, ImportKind kind, const QString& path, const QByteArray& contents)
+{
+    if (kind == ImportKind::Contacts) {
+        VCardImport cards = readVCards(contents);
+        return Offer { std::move(cards.rows), cards.malformedCards };
+    }
+    CsvImport table = readCsv(contents);
+    if (!table.hasHeader) {
+        tell(services,
+            QStringLiteral("%1 holds no occasions: its first row must name the columns Name, Occasion, Month, Day, "
+                           "Year and Zuduza in.")
+                .arg(path),
+            MessageIcon::Critical);
+        return std::nullopt;
+    }
+    return Offer { std::move(table.rows), table.badRows };
+}
+
+QString dateText(const OccasionRecord& row)
+{
+    QStringList parts { row.month.trimmed(), row.day.trimmed(), row.year.trimmed() };
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' '));
+}
+
+// What is left out, in a line for the preview and the nothing-to-add message.
+QString skippedText(ImportKind kind, int duplicates, int unreadable)
+{
+    QStringList parts;
+    if (duplicates > 0) {
+        parts << counted(duplicates, QStringLiteral("1 occasion is already in the list and is skipped."),
+            QStringLiteral("%1 occasions are already in the list and are skipped."));
+    }
+    if (unreadable > 0 && kind == ImportKind::Contacts) {
+        parts << counted(unreadable, QStringLiteral("1 contact could not be read and is skipped."),
+            QStringLiteral("%1 contacts could not be read and are skipped."));
+    } else if (unreadable > 0) {
+        parts << counted(unreadable, QStringLiteral("1 row could not be read and is skipped."),
+            QStringLiteral("%1 rows could not be read and are skipped."));
+    }
+    return parts.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void importOccasions(RecordSource& source, Services& services, ImportKind kind)
+{
+    const bool contacts = kind == ImportKind::Contacts;
+    FileOpenRequest request;
+    request.filter
+        = contacts ? QStringLiteral("Contacts (vCard)|*.vcf;*.vcard|") : QStringLiteral("Spreadsheet (CSV)|*.csv|");
+    const std::optional<QString> path = services.dialogs.openFile(request);
+    if (!path)
+        return;
+    const std::optional<QByteArray> contents = fileContents(services, *path);
+    if (!contents)
+        return;
+    const std::optional<Offer> offer = readOffer(services, kind, *path, *contents);
+    if (!offer)
+        return;
+
+    // What was typed is in the list before the list is compared with the file.
+    if (source.isOpen() && source.hasPendingEdit())
+        source.Update();
+    const QString list = source.DatabaseName();
+    const QList<bool> duplicate = markDuplicates(offer->rows, readOccasions(list));
+    QList<OccasionRecord> added;
+    for (qsizetype i = 0; i < offer->rows.size(); ++i) {
+        if (!duplicate.at(i))
+            added << offer->rows.at(i);
+    }
+    const QString skipped = skippedText(kind, int(offer->rows.size() - added.size()), offer->unreadable);
+    if (added.isEmpty()) {
+        QString text = QStringLiteral("%1 holds nothing to add.").arg(*path);
+        if (!skipped.isEmpty())
+            text += QLatin1Char('\n') + skipped;
+        tell(services, text, MessageIcon::Information);
+        return;
+    }
+
+    ImportPreviewRequest preview;
+    preview.title = contacts ? QStringLiteral("Import Contacts") : QStringLiteral("Import Spreadsheet");
+    preview.file = *path;
+    preview.skipped = skipped;
+    preview.zuduzaIn = kProposedZuduzaIn;
+    for (const OccasionRecord& row : added)
+        preview.rows << ImportPreviewRow { row.name, row.occasion, dateText(row), row.zuduzaIn };
+    const std::optional<int> zuduzaIn = services.dialogs.previewImport(preview);
+    if (!zuduzaIn)
+        return;
+    for (OccasionRecord& row : added) {
+        if (row.zuduzaIn.isEmpty())
+            row.zuduzaIn = QString::number(*zuduzaIn);
+    }
+    addOccasions(list, added);
+    source.Refresh();
+}

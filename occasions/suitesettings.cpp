@@ -1,0 +1,58 @@
+#include "suitesettings.h"
+
+#include "xdgbase.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace SuiteSettings {
+
+namespace {
+
+const QString kFeb29Key = QStringLiteral("Occasions/Feb29InCommonYears");
+const QString kFeb28 = QStringLiteral("Feb28");
+const QString kMar1 = QStringLiteral("Mar1");
+
+QString value(const QString& key)
+{
+    // Nudgeling reads this at every login: without a file there is nothing to parse.
+    const QString path = filePath();
+    if (!QFileInfo::exists(path))
+        return QString();
+    return QSettings(path, QSettings::IniFormat).value(key).toString();
+}
+
+bool setValue(const QString& key, const QString& text, QString* error)
+{
+    QSettings settings(filePath(), QSettings::IniFormat);
+    settings.setValue(key, text);
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    if (error) {
+        *error = settings.status() == QSettings::AccessError
+            ? QStringLiteral("%1 cannot be written.").arg(settings.fileName())
+            : QStringLiteral("%1 is not a settings file.").arg(settings.fileName());
+    }
+    return false;
+}
+
+} // namespace
+
+QString filePath()
+{
+    return XdgBase::home(QStandardPaths::GenericConfigLocation, QStringLiteral(".config"))
+        + QStringLiteral("/Zuduza/Zuduza.conf");
+}
+
+Feb29Rule feb29Rule()
+{
+    return value(kFeb29Key) == kMar1 ? Feb29Rule::ObservedOnMar1 : Feb29Rule::ObservedOnFeb28;
+}
+
+bool setFeb29Rule(Feb29Rule rule, QString* error)
+{
+    return setValue(kFeb29Key, rule == Feb29Rule::ObservedOnMar1 ? kMar1 : kFeb28, error);
+}
+
+} // namespace SuiteSettings

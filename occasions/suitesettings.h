@@ -1,0 +1,18 @@
+#pragma once
+
+#include "nextoccurrence.h"
+
+#include <QString>
+
+// The choices a person may make beyond what the list holds. They are kept in the user's config folder
+// (<config>/Zuduza/Zuduza.conf), never in the list, which other programs and older copies read as it
+// is. Without a file, or with a value this version does not know, every choice is the default.
+namespace SuiteSettings {
+
+QString filePath(); //!< read afresh each time, so XDG_CONFIG_HOME may change in between
+
+Feb29Rule feb29Rule(); //!< where 29 February falls in common years; 28 February unless chosen otherwise
+// False with the reason when the choice could not be kept.
+bool setFeb29Rule(Feb29Rule rule, QString* error = nullptr);
+
+} // namespace SuiteSettings

@@ -1,0 +1,98 @@
+#include "importpreviewdialog.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { NameColumn, OccasionColumn, DateColumn, ZuduzaInColumn, ColumnCount };
+constexpr int kMostDaysAhead = 366; // a value above a year reminds at every run, as in the list
+
+} // namespace
+
+ImportPreviewDialog::ImportPreviewDialog(const ImportPreviewRequest& request, QWidget* parent)
+    : QDialog(parent)
+    , m_rows(request.rows)
+{
+    setObjectName(QStringLiteral("ImportPreview"));
+    setWindowTitle(request.title);
+
+    QString summary = (m_rows.size() == 1 ? QStringLiteral("1 occasion from %2 will be added.")
+                                          : QStringLiteral("%1 occasions from %2 will be added."))
+                          .arg(m_rows.size())
+                          .arg(QFileInfo(request.file).fileName());
+    if (!request.skipped.isEmpty())
+        summary += QLatin1Char('\n') + request.skipped;
+    lblSummary = new QLabel(summary, this);
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    lblSummary->setTextFormat(Qt::PlainText);
+    lblSummary->setWordWrap(true);
+
+    tblRows = new QTableWidget(int(m_rows.size()), ColumnCount, this);
+    tblRows->setObjectName(QStringLiteral("tblRows"));
+    tblRows->setAccessibleName(QStringLiteral("Occasions to add"));
+    tblRows->setHorizontalHeaderLabels(
+        { QStringLiteral("Name"), QStringLiteral("Occasion"), QStringLiteral("Date"), QStringLiteral("Zuduza in") });
+    tblRows->verticalHeader()->hide();
+    tblRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblRows->setSelectionMode(QAbstractItemView::NoSelection);
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const ImportPreviewRow& shown = m_rows.at(row);
+        tblRows->setItem(row, NameColumn, new QTableWidgetItem(shown.name));
+        tblRows->setItem(row, OccasionColumn, new QTableWidgetItem(shown.occasion));
+        tblRows->setItem(row, DateColumn, new QTableWidgetItem(shown.date));
+        tblRows->setItem(row, ZuduzaInColumn, new QTableWidgetItem(shown.zuduzaIn));
+    }
+
+    auto* label = new QLabel(QStringLiteral("&Zuduza in"), this);
+    spnZuduzaIn = new QSpinBox(this);
+    spnZuduzaIn->setObjectName(QStringLiteral("spnZuduzaIn"));
+    spnZuduzaIn->setRange(0, kMostDaysAhead);
+    spnZuduzaIn->setValue(request.zuduzaIn);
+    label->setBuddy(spnZuduzaIn);
+    auto* days = new QLabel(QStringLiteral("Days, for every occasion without its own"), this);
+    auto* zuduzaRow = new QHBoxLayout;
+    zuduzaRow->addWidget(label);
+    zuduzaRow->addWidget(spnZuduzaIn);
+    zuduzaRow->addWidget(days, 1);
+
+    buttons = new QDialogButtonBox(this);
+    QPushButton* add = buttons->addButton(QStringLiteral("&Add"), QDialogButtonBox::AcceptRole);
+    add->setObjectName(QStringLiteral("cmdAdd"));
+    add->setDefault(true);
+    buttons->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblSummary);
+    layout->addWidget(tblRows, 1);
+    layout->addLayout(zuduzaRow);
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(spnZuduzaIn, &QSpinBox::valueChanged, this, &ImportPreviewDialog::spnZuduzaInChanged);
+    spnZuduzaInChanged(spnZuduzaIn->value());
+    tblRows->resizeColumnsToContents();
+    resize(560, 420);
+}
+
+int ImportPreviewDialog::zuduzaIn() const
+{
+    return spnZuduzaIn->value();
+}
+
+void ImportPreviewDialog::spnZuduzaInChanged(int value)
+{
+    // Rows without their own value show the one they will be given.
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).zuduzaIn.isEmpty())
+            tblRows->item(row, ZuduzaInColumn)->setText(QString::number(value));
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "dialogs.h"
+
+#include <QDialog>
+
+class QDialogButtonBox;
+class QLabel;
+class QSpinBox;
+class QTableWidget;
+
+// Shows what an import would add, with one "Zuduza in" value for every row that has none of its own.
+// Nothing is written here: the caller writes once the dialog is accepted.
+class ImportPreviewDialog final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ImportPreviewDialog)
+
+public:
+    explicit ImportPreviewDialog(const ImportPreviewRequest& request, QWidget* parent = nullptr);
+
+    int zuduzaIn() const;
+
+private:
+    void spnZuduzaInChanged(int value);
+
+    QList<ImportPreviewRow> m_rows;
+    QLabel* lblSummary = nullptr;
+    QTableWidget* tblRows = nullptr;
+    QSpinBox* spnZuduzaIn = nullptr;
+    QDialogButtonBox* buttons = nullptr;
+};

@@ -1,0 +1,277 @@
+#include "calendarexport.h"
+#include "connection.h"
+#include "fakeservices.h"
+#include "interchangecommands.h"
+#include "occasionfixture.h"
+#include "occasionlist.h"
+#include "occasionpaths.h"
+#include "recordsource.h"
+#include "suitesettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Ann is in the list already; Bob, Cy and Dee are new; Dee's card repeats, one card is cut short.
+const QByteArray kContacts = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nBDAY:1970-03-14\r\nEND:VCARD\r\n"
+                             "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Bob\r\nBDAY:19850720\r\nEND:VCARD\r\n"
+                             "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cy\r\nX-ANNIVERSARY:--0602\r\nEND:VCARD\r\n"
+                             "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Dee\r\nBDAY:2001-12-01\r\nEND:VCARD\r\n"
+                             "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Dee\r\nBDAY:2001-12-01\r\nEND:VCARD\r\n"
+                             "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Eve\r\n";
+
+const QList<OccasionRecord> kAdded = {
+    occasion(QStringLiteral("Bob"),
+        QStringLiteral("Birthday"),
+        QStringLiteral("Jul"),
+        QStringLiteral("20"),
+        QStringLiteral("1985"),
+        QStringLiteral("5")),
+    occasion(QStringLiteral("Cy"),
+        QStringLiteral("Wedding Anniversary"),
+        QStringLiteral("Jun"),
+        QStringLiteral("2"),
+        QString(),
+        QStringLiteral("5")),
+    occasion(QStringLiteral("Dee"),
+        QStringLiteral("Birthday"),
+        QStringLiteral("Dec"),
+        QStringLiteral("1"),
+        QStringLiteral("2001"),
+        QStringLiteral("5")),
+};
+
+// A list that holds every kind of row: a 29 February, no "Zuduza in", texts that make no date, and
+// texts that a spreadsheet must quote.
+const QList<OccasionRecord> kMixed = {
+    occasion(),
+    occasion(QStringLiteral("Leap, \"the\" one"),
+        QStringLiteral("Birthday"),
+        QStringLiteral("Feb"),
+        QStringLiteral("29"),
+        QStringLiteral("1980"),
+        QString()),
+    occasion(QStringLiteral("Odd"),
+        QStringLiteral("Name day\nand more"),
+        QStringLiteral("Apr"),
+        QStringLiteral("31"),
+        QStringLiteral(" "),
+        QStringLiteral("x")),
+};
+
+} // namespace
+
+class TestInterchangeCommands : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_list;
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<RecordSource> m_source;
+
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+    FakeDialogs& dialogs() { return m_fakes->dialogs; }
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    void openList(const QList<OccasionRecord>& rows)
+    {
+        writeOccasionList(m_list, rows);
+        m_source->setDatabaseName(m_list);
+        m_source->Refresh();
+    }
+    void runImport(ImportKind kind)
+    {
+        Services services = m_fakes->services();
+        importOccasions(*m_source, services, kind);
+    }
+    void runExport(ExportKind kind)
+    {
+        Services services = m_fakes->services();
+        exportOccasions(*m_source, services, kind);
+    }
+    int sourceRows() const { return int(m_source->rowsAfter(0, 100).rows.size()); }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(QStringLiteral("config"))));
+        m_list = path(QStringLiteral("Zuduza.mdb"));
+        m_fakes = std::make_unique<FakeServices>();
+        m_source = std::make_unique<RecordSource>();
+    }
+    void cleanup()
+    {
+        m_source.reset();
+        CloseAllDatabaseObjects();
+        QCOMPARE(dialogs().unusedAnswers(), 0);
+        m_dir.reset();
+    }
+
+    // The preview shows only what is new; the confirmed value fills "Zuduza in"; the grid sees the rows.
+    void contactsArePreviewedThenAdded()
+    {
+        openList({ occasion() });
+        writeFile(QStringLiteral("contacts.vcf"), kContacts);
+        dialogs().answerFileOpen(path(QStringLiteral("contacts.vcf")));
+        dialogs().answerImportPreview(5);
+
+        runImport(ImportKind::Contacts);
+
+        QCOMPARE(dialogs().fileOpens.size(), 1);
+        QCOMPARE(dialogs().fileOpens.first().filter, QStringLiteral("Contacts (vCard)|*.vcf;*.vcard|"));
+        QCOMPARE(dialogs().importPreviews.size(), 1);
+        const ImportPreviewRequest& preview = dialogs().importPreviews.first();
+        QCOMPARE(preview.title, QStringLiteral("Import Contacts"));
+        QStringList shown;
+        for (const ImportPreviewRow& row : preview.rows)
+            shown << QStringList { row.name, row.occasion, row.date, row.zuduzaIn }.join(QLatin1Char('|'));
+        QCOMPARE(shown,
+            (QStringList { "Bob|Birthday|Jul 20 1985|", "Cy|Wedding Anniversary|Jun 2|", "Dee|Birthday|Dec 1 2001|" }));
+        QCOMPARE(preview.skipped,
+            QStringLiteral("2 occasions are already in the list and are skipped.\n"
+                           "1 contact could not be read and is skipped."));
+        QVERIFY(dialogs().messages.isEmpty());
+        QCOMPARE(readOccasionList(m_list), QList<OccasionRecord> { occasion() } + kAdded);
+        QCOMPARE(sourceRows(), 4);
+    }
+
+    void cancelledPreviewWritesNothing()
+    {
+        openList({ occasion() });
+        writeFile(QStringLiteral("contacts.vcf"), kContacts);
+        const QByteArray before = fileBytes(m_list);
+        dialogs().answerFileOpen(path(QStringLiteral("contacts.vcf")));
+        dialogs().answerImportPreview(std::nullopt);
+
+        runImport(ImportKind::Contacts);
+
+        QCOMPARE(fileBytes(m_list), before);
+        QVERIFY(dialogs().messages.isEmpty());
+    }
+
+    // A row the list refuses halfway leaves none of the others behind.
+    void allRowsOrNone()
+    {
+        openList({ occasion() });
+        Connection(m_list).execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Calender WHEN NEW.Name = "
+                                                  "'Dee' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        writeFile(QStringLiteral("contacts.vcf"), kContacts);
+        dialogs().answerFileOpen(path(QStringLiteral("contacts.vcf")));
+        dialogs().answerImportPreview(5);
+
+        QVERIFY_THROWS_EXCEPTION(StoreError, runImport(ImportKind::Contacts));
+
+        QCOMPARE(readOccasionList(m_list), QList<OccasionRecord> { occasion() });
+    }
+
+    // Exported and imported into an empty list, a spreadsheet gives every row back as it was; imported
+    // into the list it came from, it adds nothing and says so.
+    void spreadsheetRoundTrip()
+    {
+        openList(kMixed);
+        // What was typed and not yet saved goes out too.
+        m_source->setField(OccasionColumn::ZuduzaIn, QStringLiteral("12"));
+        QList<OccasionRecord> expected = kMixed;
+        expected[0].zuduzaIn = QStringLiteral("12");
+        const QString sheet = path(QStringLiteral("list.csv"));
+        dialogs().answerFileSave(sheet);
+        dialogs().answerMessage(MessageAnswer::Ok);
+        runExport(ExportKind::Spreadsheet);
+        QCOMPARE(dialogs().fileSaves.first().defaultSuffix, QStringLiteral("csv"));
+        QCOMPARE(dialogs().messages.last().text, QStringLiteral("3 occasions were written to %1.").arg(sheet));
+
+        dialogs().answerFileOpen(sheet);
+        dialogs().answerMessage(MessageAnswer::Ok);
+        runImport(ImportKind::Spreadsheet);
+        QCOMPARE(dialogs().messages.last().text,
+            QStringLiteral("%1 holds nothing to add.\n3 occasions are already in the list and are skipped.")
+                .arg(sheet));
+        QVERIFY(dialogs().importPreviews.isEmpty());
+
+        m_source.reset();
+        CloseAllDatabaseObjects();
+        QVERIFY(QFile::remove(m_list));
+        m_source = std::make_unique<RecordSource>();
+        openList({});
+        dialogs().answerFileOpen(sheet);
+        dialogs().answerImportPreview(9);
+        runImport(ImportKind::Spreadsheet);
+        expected[1].zuduzaIn = QStringLiteral("9"); // the one row without a value of its own
+        QCOMPARE(readOccasionList(m_list), expected);
+    }
+
+    void spreadsheetWithoutTheHeaderIsRefused()
+    {
+        openList({});
+        writeFile(QStringLiteral("other.csv"), "Who,When\r\nAnn,Mar 14\r\n");
+        dialogs().answerFileOpen(path(QStringLiteral("other.csv")));
+        dialogs().answerMessage(MessageAnswer::Ok);
+
+        runImport(ImportKind::Spreadsheet);
+
+        QCOMPARE(dialogs().messages.size(), 1);
+        QCOMPARE(dialogs().messages.first().icon, MessageIcon::Critical);
+        QVERIFY(
+            dialogs().messages.first().text.contains(QStringLiteral("Name, Occasion, Month, Day, Year and Zuduza in")));
+        QVERIFY(readOccasionList(m_list).isEmpty());
+    }
+
+    // The file holds what the calendar text gives for the list, under the 29 February choice in force.
+    void calendarExport_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::newRow("28 February") << int(Feb29Rule::ObservedOnFeb28);
+        QTest::newRow("1 March") << int(Feb29Rule::ObservedOnMar1);
+    }
+    void calendarExport()
+    {
+        QFETCH(int, rule);
+        QVERIFY(SuiteSettings::setFeb29Rule(Feb29Rule(rule)));
+        openList(kMixed);
+        const QString target = path(QStringLiteral("birthdays.ics"));
+        dialogs().answerFileSave(target);
+        dialogs().answerMessage(MessageAnswer::Ok);
+
+        runExport(ExportKind::Calendar);
+
+        const CalendarExport expected = calendarText(kMixed, Feb29Rule(rule), m_fakes->clock.now());
+        QCOMPARE(fileBytes(target), expected.text);
+        QCOMPARE(dialogs().fileSaves.first().fileName, path(QStringLiteral("Zuduza.ics")));
+        QCOMPARE(dialogs().messages.first().text,
+            QStringLiteral("2 occasions were written to %1.\n1 occasion has no real date and was left out.")
+                .arg(target));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+            (QStringList { "birthdays.ics", "Zuduza.mdb" })); // no temporary file left beside it
+    }
+
+    void exportCancelledOrUnwritable()
+    {
+        openList(kMixed);
+        dialogs().answerFileSave(std::nullopt);
+        runExport(ExportKind::Calendar);
+        QVERIFY(dialogs().messages.isEmpty());
+
+        const QString target = path(QStringLiteral("missing/birthdays.ics"));
+        dialogs().answerFileSave(target);
+        dialogs().answerMessage(MessageAnswer::Ok);
+        runExport(ExportKind::Calendar);
+        QCOMPARE(dialogs().messages.size(), 1);
+        QCOMPARE(dialogs().messages.first().icon, MessageIcon::Critical);
+        QVERIFY(dialogs().messages.first().text.startsWith(QStringLiteral("%1 could not be written: ").arg(target)));
+        QVERIFY(!QFile::exists(target));
+    }
+};
+
+QTEST_MAIN(TestInterchangeCommands)
+#include "tst_interchangecommands.moc"
