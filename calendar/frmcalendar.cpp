@@ -487,7 +487,7 @@ void frmCalendar::cmdDaysClicked()
         m_txtModified = texts.thisYearsDate;
         if (!next)
             throw std::invalid_argument("not a date");
-        m_Text5 = QString::number(next->ordinal);
+        m_Text5 = next->ordinal ? QString::number(*next->ordinal) : QString();
         m_Text10 = QString::number(next->daysUntil);
         OccasionRecord shown;
         shown.name = Text1->text();

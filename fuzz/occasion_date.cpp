@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int wantedDay = day.trimmed().toInt();
     FUZZ_CHECK(on.month() == wantedMonth);
     FUZZ_CHECK(on.day() == wantedDay || (wantedMonth == 2 && wantedDay == 29 && on.day() == 28));
-    FUZZ_CHECK(next->ordinal == on.year() - year.trimmed().toInt());
+    // An empty year is one not known: then there is no ordinal.
+    FUZZ_CHECK(year.isEmpty() ? !next->ordinal : next->ordinal == on.year() - year.trimmed().toInt());
     // No day between today and the next date is one.
     if (next->daysUntil > 0) {
         const QDate before = on.addDays(-1);

@@ -62,6 +62,9 @@ std::optional<int> readYear(std::string_view yearText)
     return decimal(withoutLeadingBlanks(yearText), 4, 4);
 }
 
+// Any leap year stands in for one not known, so that 29 February stays a date.
+constexpr int kLeapYear = 2000;
+
 // The day the occasion falls on in `year`; invalid when the month has no such day.
 QDate observedIn(const MonthDay& date, int year, Feb29Rule feb29)
 {
@@ -127,18 +130,24 @@ std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(
     std::string_view month, std::string_view day, std::string_view year, const QDate& today, Feb29Rule feb29)
 {
     const auto monthDay = readMonthDay(month, day);
-    const auto occasionYear = readYear(year);
-    if (!monthDay || !occasionYear || monthDay->day > 31)
+    // An empty year is one not known; a blank one is no year at all.
+    const bool yearKnown = !year.empty();
+    const auto occasionYear = yearKnown ? readYear(year) : std::nullopt;
+    if (!monthDay || (yearKnown && !occasionYear) || monthDay->day > 31)
         return std::nullopt;
     // The occasion's own date must have existed: 29 February only in a leap year.
-    if (!QDate::isValid(*occasionYear, monthDay->month, monthDay->day))
+    if (!QDate::isValid(occasionYear.value_or(kLeapYear), monthDay->month, monthDay->day))
         return std::nullopt;
     const YearAhead& ahead = yearAhead(today, feb29);
     const Ahead& next = ahead.days[size_t(monthDay->month)][size_t(monthDay->day)];
     if (!ahead.valid || next.daysUntil < 0)
         return std::nullopt;
+    NextOccurrence result;
+    result.daysUntil = next.daysUntil;
     // The ordinal gains one when this year's date has passed and the next one is next year's.
-    return NextOccurrence { ahead.year - *occasionYear + (next.nextYear ? 1 : 0), next.daysUntil };
+    if (occasionYear)
+        result.ordinal = ahead.year - *occasionYear + (next.nextYear ? 1 : 0);
+    return result;
 }
 
 std::optional<NextOccurrence> ComputeNextOccurrence(const QString& month,
@@ -163,8 +172,9 @@ std::optional<NextOccurrence> ComputeNextOccurrence(const QString& month,
 
 QString inDaysSentence(const OccasionRecord& record, const NextOccurrence& next)
 {
-    return record.name + QLatin1String("'s ") + QString::number(next.ordinal) + QLatin1Char(' ') + record.occasion
-        + QLatin1String(" in ") + QString::number(next.daysUntil) + QLatin1String(" Days");
+    const QString ordinal = next.ordinal ? QString::number(*next.ordinal) + QLatin1Char(' ') : QString();
+    return record.name + QLatin1String("'s ") + ordinal + record.occasion + QLatin1String(" in ")
+        + QString::number(next.daysUntil) + QLatin1String(" Days");
 }
 
 QString todaySentence(const OccasionRecord& record)

@@ -9,7 +9,8 @@
 
 struct NextOccurrence
 {
-    int ordinal = 0; //!< which anniversary comes next; 0 or negative for a year not yet reached
+    //! which anniversary comes next; 0 or negative for a year not yet reached; none without a year
+    std::optional<int> ordinal;
     int daysUntil = 0; //!< calendar days from today, 0 meaning today
 };
 
@@ -28,7 +29,8 @@ enum class Feb29Rule {
     ObservedOnMar1, //!< falls on 1 March then: the day after 28 February
 };
 
-// Fails (no value) when the occasion's date or this year's date is not a real date.
+// Fails (no value) when the occasion's date or this year's date is not a real date. An empty year
+// means the year is not known: the day still counts, with no ordinal, and 29 February is a real date.
 std::optional<NextOccurrence> ComputeNextOccurrence(const QString& month,
     const QString& day,
     const QString& year,
@@ -43,5 +45,6 @@ std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(std::string_view month,
     const QDate& today,
     Feb29Rule feb29 = Feb29Rule::ObservedOnFeb28);
 
-QString inDaysSentence(const OccasionRecord& record, const NextOccurrence& next); //!< "Ann's 55 Birthday in 8 Days"
+//! "Ann's 55 Birthday in 8 Days"; "Ann's Birthday in 8 Days" without an ordinal
+QString inDaysSentence(const OccasionRecord& record, const NextOccurrence& next);
 QString todaySentence(const OccasionRecord& record); //!< "Ann's Birthday is Today!"

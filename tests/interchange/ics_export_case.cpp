@@ -77,13 +77,11 @@ int main(int argc, char** argv)
         QJsonArray expected;
         QJsonObject alarms;
         for (const OccasionRecord& row : kRows) {
-            // Without a year the day count is that of any leap year of birth.
-            const QString year = row.year.isEmpty() ? QStringLiteral("2000") : row.year;
-            if (!ComputeNextOccurrence(row.month, row.day, year, kToday.front(), nullptr, rule))
+            if (!ComputeNextOccurrence(row.month, row.day, row.year, kToday.front(), nullptr, rule))
                 continue;
             alarms[summaryOf(row)] = row.zuduzaIn == "2.5" ? 2 : row.zuduzaIn.toInt();
             for (const QDate& today : kToday) {
-                const auto next = ComputeNextOccurrence(row.month, row.day, year, today, nullptr, rule);
+                const auto next = ComputeNextOccurrence(row.month, row.day, row.year, today, nullptr, rule);
                 if (!next)
                     return 1;
                 expected.append(QJsonObject { { "today", today.toString(Qt::ISODate) }, { "summary", summaryOf(row) },

@@ -1,6 +1,14 @@
 #include "nextoccurrence.h"
 
 #include <QTest>
+#include <limits>
+
+namespace {
+
+// Stands in the table for an occasion without a year, which has no ordinal.
+constexpr int kNoOrdinal = std::numeric_limits<int>::min();
+
+} // namespace
 
 class TestNextOccurrence : public QObject
 {
@@ -80,6 +88,15 @@ void TestNextOccurrence::computes_data()
     QTest::newRow("day with a leading zero") << "Mar"
                                              << "04"
                                              << "1970" << QDate(2025, 3, 1) << 55 << 3;
+    QTest::newRow("no year: ahead") << "Mar"
+                                    << "14"
+                                    << "" << QDate(2025, 3, 9) << kNoOrdinal << 5;
+    QTest::newRow("no year: today") << "Mar"
+                                    << "14"
+                                    << "" << QDate(2025, 3, 14) << kNoOrdinal << 0;
+    QTest::newRow("no year: Feb 29 on Feb 28 of a common year") << "Feb"
+                                                                << "29"
+                                                                << "" << QDate(2025, 2, 28) << kNoOrdinal << 0;
 }
 
 void TestNextOccurrence::computes()
@@ -91,7 +108,7 @@ void TestNextOccurrence::computes()
 
     const auto next = ComputeNextOccurrence(month, day, year, today);
     QVERIFY(next.has_value());
-    QTEST(next->ordinal, "ordinal");
+    QTEST(next->ordinal.value_or(kNoOrdinal), "ordinal");
     QTEST(next->daysUntil, "daysUntil");
 }
 
@@ -116,12 +133,12 @@ void TestNextOccurrence::feb29ObservedOnMar1()
 
     const auto byDefault = ComputeNextOccurrence("Feb", "29", "1980", today);
     QVERIFY(byDefault.has_value());
-    QTEST(byDefault->ordinal, "feb28Ordinal");
+    QTEST(byDefault->ordinal.value(), "feb28Ordinal");
     QTEST(byDefault->daysUntil, "feb28DaysUntil");
 
     const auto next = ComputeNextOccurrence("Feb", "29", "1980", today, nullptr, Feb29Rule::ObservedOnMar1);
     QVERIFY(next.has_value());
-    QTEST(next->ordinal, "ordinal");
+    QTEST(next->ordinal.value(), "ordinal");
     QTEST(next->daysUntil, "daysUntil");
 }
 
@@ -164,9 +181,12 @@ void TestNextOccurrence::fails_data()
     QTest::newRow("two-digit year") << "Mar"
                                     << "14"
                                     << "70";
-    QTest::newRow("empty year") << "Mar"
+    QTest::newRow("blank year") << "Mar"
                                 << "14"
-                                << "";
+                                << " ";
+    QTest::newRow("no year, no such day") << "Feb"
+                                          << "30"
+                                          << "";
     QTest::newRow("extra separator") << "Mar"
                                      << "14/1"
                                      << "1970";
@@ -202,6 +222,7 @@ void TestNextOccurrence::sentences()
     QCOMPARE(inDaysSentence(ann, NextOccurrence { 55, 8 }), "Ann's 55 Birthday in 8 Days");
     QCOMPARE(inDaysSentence(ann, NextOccurrence { 55, 0 }), "Ann's 55 Birthday in 0 Days");
     QCOMPARE(inDaysSentence(ann, NextOccurrence { -3, 1 }), "Ann's -3 Birthday in 1 Days");
+    QCOMPARE(inDaysSentence(ann, NextOccurrence { std::nullopt, 5 }), "Ann's Birthday in 5 Days");
     QCOMPARE(todaySentence(ann), "Ann's Birthday is Today!");
     const OccasionRecord empty;
     QCOMPARE(todaySentence(empty), "'s  is Today!");

@@ -107,6 +107,11 @@ void TestNudgeling::remindsWhenDue_data()
     QTest::newRow("misspelt month: nothing") << occasion("Ann", "Birthday", "Marc", "14", "1970", "365") << mar6 << "";
     QTest::newRow("Feb 29 on Feb 28 of a common year")
         << occasion("Ann", "Birthday", "Feb", "29", "1980", "0") << QDate(2025, 2, 28) << "Ann's Birthday is Today!";
+    QTest::newRow("no year: no ordinal") << occasion("Ann", "Birthday", "Mar", "14", "", "10") << QDate(2025, 3, 9)
+                                         << "Ann's Birthday in 5 Days";
+    QTest::newRow("no year: on the day") << occasion("Ann", "Birthday", "Mar", "14", "", "0") << QDate(2025, 3, 14)
+                                         << "Ann's Birthday is Today!";
+    QTest::newRow("unreadable year: nothing") << occasion("Ann", "Birthday", "Mar", "14", "19x0", "365") << mar6 << "";
 }
 
 void TestNudgeling::remindsWhenDue()
