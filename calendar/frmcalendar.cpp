@@ -8,6 +8,7 @@
 #include "occasionlist.h"
 #include "occasionpaths.h"
 #include "occasiontablemodel.h"
+#include "passrecord.h"
 #include "suitesettings.h"
 #include "terminaltext.h"
 #include "twips.h"
@@ -207,7 +208,7 @@ void frmCalendar::buildMenus()
     separator(mnuFile, "mnuSep2");
     mnuExit = entry(mnuFile, "mnuExit", QStringLiteral("&Exit"));
 
-    QMenu* mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     mnuBackup = entry(mnuOptions, "mnuBackup", QStringLiteral("&Backup"));
     separator(mnuOptions, "mnuSepe");
@@ -224,6 +225,9 @@ void frmCalendar::buildMenus()
         mnuFeb29Group->addAction(choice);
     }
     showFeb29Rule();
+    mnuMissed = entry(mnuOptions, "mnuMissed", QStringLiteral("Show &Missed Occasions"));
+    mnuMissed->setCheckable(true);
+    showMissedChoice();
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -268,6 +272,8 @@ void frmCalendar::wireEvents()
     // Another Brightdate may have changed the choice meanwhile: the menu shows the one in force.
     connect(mnuFeb29, &QMenu::aboutToShow, this, &frmCalendar::showFeb29Rule);
     connect(mnuFeb29Group, &QActionGroup::triggered, this, &frmCalendar::mnuFeb29Triggered);
+    connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showMissedChoice);
+    connect(mnuMissed, &QAction::triggered, this, &frmCalendar::mnuMissedTriggered);
     connect(&m_data1, &RecordSource::currentRowChanged, this, &frmCalendar::Data1CurrentRowChanged);
     connect(&m_data1, &RecordSource::reopened, this, &frmCalendar::Data1Reopened);
     // Queued: the view fetches while it lays itself out, no place for a message window.
@@ -669,6 +675,23 @@ void frmCalendar::showFeb29Rule()
 {
     const bool mar1 = SuiteSettings::feb29Rule() == Feb29Rule::ObservedOnMar1;
     (mar1 ? mnuFeb29Mar1 : mnuFeb29Feb28)->setChecked(true);
+}
+
+void frmCalendar::mnuMissedTriggered(bool checked)
+{
+    QString error;
+    if (!SuiteSettings::setMissedOccasions(checked, &error)) {
+        reportFailure(QStringLiteral("The choice for missed occasions could not be kept."), error);
+        showMissedChoice();
+        return;
+    }
+    // Days counted before a change would list occasions that were never missed: counting starts afresh.
+    PassRecord::forgetAll();
+}
+
+void frmCalendar::showMissedChoice()
+{
+    mnuMissed->setChecked(SuiteSettings::missedOccasions());
 }
 
 // ---- Closing ----------------------------------------------------------------------------------

@@ -94,6 +94,8 @@ private:
     void mnuExportSpreadsheetTriggered();
     void mnuFeb29Triggered(QAction* choice);
     void showFeb29Rule();
+    void mnuMissedTriggered(bool checked);
+    void showMissedChoice();
     void Data1CurrentRowChanged();
     void Data1Reopened();
 
@@ -168,6 +170,8 @@ private:
     QActionGroup* mnuFeb29Group = nullptr;
     QAction* mnuFeb29Feb28 = nullptr;
     QAction* mnuFeb29Mar1 = nullptr;
+    QMenu* mnuOptions = nullptr;
+    QAction* mnuMissed = nullptr;
 
     // Scratch texts of "# of Days": never shown, so plain values.
     QString m_Text4;

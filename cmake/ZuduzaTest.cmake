@@ -1,6 +1,7 @@
 # zuduza_add_test(NAME name SOURCES a.cpp... LIBS lib... [ENV "A=b;C=d"] [TIMEOUT s])
 # One QtTest executable per test, headless, with a pinned locale, and a config folder of its own that
-# holds no settings, so that a person's own choices never reach a test.
+# holds no settings and a state folder of its own, so that a person's own choices and records never reach a
+# test.
 function(zuduza_add_test)
     cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
     if(NOT T_TIMEOUT)
@@ -10,7 +11,7 @@ function(zuduza_add_test)
     target_link_libraries(${T_NAME} PRIVATE testsupport Qt6::Test ${T_LIBS})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8;ASAN_OPTIONS=detect_leaks=0;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.config;${T_ENV}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8;ASAN_OPTIONS=detect_leaks=0;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.config;XDG_STATE_HOME=${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.state;${T_ENV}")
 endfunction()
 
 # zuduza_add_script_test(NAME name SCRIPT path [ARGS ...] [TIMEOUT s])

@@ -99,9 +99,17 @@ struct YearAhead
 
 const YearAhead& yearAhead(const QDate& today, Feb29Rule feb29)
 {
-    static thread_local YearAhead table;
-    if (table.julianDay == today.toJulianDay() && table.feb29 == feb29)
-        return table;
+    // Two days at once: Nudgeling asks about today and about the first day it missed, row after row.
+    static thread_local std::array<YearAhead, 2> tables;
+    static thread_local size_t lastUsed = 0;
+    for (size_t i = 0; i < tables.size(); ++i) {
+        if (tables[i].julianDay == today.toJulianDay() && tables[i].feb29 == feb29) {
+            lastUsed = i;
+            return tables[i];
+        }
+    }
+    lastUsed = 1 - lastUsed;
+    YearAhead& table = tables[lastUsed];
     table.julianDay = today.toJulianDay();
     table.feb29 = feb29;
     table.year = today.year();
@@ -122,6 +130,26 @@ const YearAhead& yearAhead(const QDate& today, Feb29Rule feb29)
         }
     }
     return table;
+}
+
+// The English ending of an ordinal: 1st, 2nd, 3rd, 4th, but 11th, 12th, 13th; none for 0 and below.
+QLatin1String ordinalEnding(int ordinal)
+{
+    if (ordinal <= 0)
+        return QLatin1String();
+    const int lastTwo = ordinal % 100;
+    if (lastTwo >= 11 && lastTwo <= 13)
+        return QLatin1String("th");
+    switch (ordinal % 10) {
+    case 1:
+        return QLatin1String("st");
+    case 2:
+        return QLatin1String("nd");
+    case 3:
+        return QLatin1String("rd");
+    default:
+        return QLatin1String("th");
+    }
 }
 
 } // namespace
@@ -180,4 +208,12 @@ QString inDaysSentence(const OccasionRecord& record, const NextOccurrence& next)
 QString todaySentence(const OccasionRecord& record)
 {
     return record.name + QLatin1String("'s ") + record.occasion + QLatin1String(" is Today!");
+}
+
+QString pastSentence(const OccasionRecord& record, const std::optional<int>& ordinal, int daysAgo)
+{
+    const QString ordinalText
+        = ordinal ? QString::number(*ordinal) + ordinalEnding(*ordinal) + QLatin1Char(' ') : QString();
+    return record.name + QLatin1String("'s ") + ordinalText + record.occasion + QLatin1String(" was ")
+        + QString::number(daysAgo) + QLatin1String(" Days ago");
 }

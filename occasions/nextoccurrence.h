@@ -48,3 +48,7 @@ std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(std::string_view month,
 //! "Ann's 55 Birthday in 8 Days"; "Ann's Birthday in 8 Days" without an ordinal
 QString inDaysSentence(const OccasionRecord& record, const NextOccurrence& next);
 QString todaySentence(const OccasionRecord& record); //!< "Ann's Birthday is Today!"
+// "Ann's 55th Birthday was 3 Days ago", for an occasion whose day has passed; "Ann's Birthday was 3 Days
+// ago" without an ordinal. Like the in-days sentence it says "Days" for every number; an ordinal of 0 or
+// below has no English ending and stands bare.
+QString pastSentence(const OccasionRecord& record, const std::optional<int>& ordinal, int daysAgo);

@@ -12,6 +12,9 @@ namespace {
 const QString kFeb29Key = QStringLiteral("Occasions/Feb29InCommonYears");
 const QString kFeb28 = QStringLiteral("Feb28");
 const QString kMar1 = QStringLiteral("Mar1");
+const QString kMissedKey = QStringLiteral("Reminder/MissedOccasions");
+const QString kOn = QStringLiteral("true");
+const QString kOff = QStringLiteral("false");
 
 QString value(const QString& key)
 {
@@ -26,6 +29,13 @@ bool setValue(const QString& key, const QString& text, QString* error)
 {
     QSettings settings(filePath(), QSettings::IniFormat);
     settings.setValue(key, text);
+    return writeOut(settings, error);
+}
+
+} // namespace
+
+bool writeOut(QSettings& settings, QString* error)
+{
     settings.sync();
     if (settings.status() == QSettings::NoError)
         return true;
@@ -36,8 +46,6 @@ bool setValue(const QString& key, const QString& text, QString* error)
     }
     return false;
 }
-
-} // namespace
 
 QString filePath()
 {
@@ -53,6 +61,16 @@ Feb29Rule feb29Rule()
 bool setFeb29Rule(Feb29Rule rule, QString* error)
 {
     return setValue(kFeb29Key, rule == Feb29Rule::ObservedOnMar1 ? kMar1 : kFeb28, error);
+}
+
+bool missedOccasions()
+{
+    return value(kMissedKey) == kOn;
+}
+
+bool setMissedOccasions(bool on, QString* error)
+{
+    return setValue(kMissedKey, on ? kOn : kOff, error);
 }
 
 } // namespace SuiteSettings

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QSettings;
+
 // The choices a person may make beyond what the list holds. They are kept in the user's config folder
 // (<config>/Zuduza/Zuduza.conf), never in the list, which other programs and older copies read as it
 // is. Without a file, or with a value this version does not know, every choice is the default.
@@ -14,5 +16,12 @@ QString filePath(); //!< read afresh each time, so XDG_CONFIG_HOME may change in
 Feb29Rule feb29Rule(); //!< where 29 February falls in common years; 28 February unless chosen otherwise
 // False with the reason when the choice could not be kept.
 bool setFeb29Rule(Feb29Rule rule, QString* error = nullptr);
+
+bool missedOccasions(); //!< Nudgeling also lists the occasions of the days since its last pass; off unless chosen
+bool setMissedOccasions(bool on, QString* error = nullptr);
+
+// Writes what `settings` holds to its file; QSettings writes a new file and renames it over the old one.
+// False with the reason when it could not be written.
+bool writeOut(QSettings& settings, QString* error);
 
 } // namespace SuiteSettings

@@ -13,4 +13,12 @@ QString home(QStandardPaths::StandardLocation kind, const QString& fallback)
     return QDir::homePath() + QLatin1Char('/') + fallback;
 }
 
+QString stateHome()
+{
+    QString location = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!location.isEmpty() && QDir::isAbsolutePath(location))
+        return location;
+    return QDir::homePath() + QStringLiteral("/.local/state");
+}
+
 } // namespace XdgBase

@@ -9,4 +9,7 @@ namespace XdgBase {
 // otherwise `fallback` under the home folder, as the XDG base directory rules say.
 QString home(QStandardPaths::StandardLocation kind, const QString& fallback);
 
+// XDG_STATE_HOME by the same rules, ~/.local/state without it: this Qt has no location for it.
+QString stateHome();
+
 } // namespace XdgBase

@@ -4,9 +4,12 @@
 #include "dialogs.h"
 #include "occasionlist.h"
 #include "occasionpaths.h"
+#include "passrecord.h"
 #include "suitesettings.h"
+#include "terminaltext.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +18,9 @@
 namespace {
 
 const QString kReminderTitle = QStringLiteral("I remembered");
+
+// How far back missed occasions are looked for.
+constexpr qint64 kMostDaysMissed = 60;
 
 // No number, however written, is this long; reading a longer text would only waste time.
 constexpr qsizetype kLongestNumber = 64;
@@ -31,6 +37,35 @@ std::optional<qint16> inRange(double whole)
 bool isDue(const std::optional<NextOccurrence>& next, std::optional<qint16> remindIn, int spareDays = 0)
 {
     return next && next->daysUntil <= remindIn.value_or(0) + spareDays;
+}
+
+std::optional<Nudgeling::SkippedDays> skippedSince(const std::optional<QDate>& lastPass, const QDate& today)
+{
+    if (!lastPass)
+        return std::nullopt; // a first pass has nothing to catch up on
+    const Nudgeling::SkippedDays days { std::max(lastPass->addDays(1), today.addDays(-kMostDaysMissed)),
+        today.addDays(-1) };
+    if (days.first > days.last)
+        return std::nullopt;
+    return days;
+}
+
+struct PastOccurrence
+{
+    std::optional<int> ordinal;
+    QDate day;
+};
+
+// The skipped day the occasion fell on, given its next occurrence as seen from the first skipped day.
+// The skipped days span less than a year, so it falls on one of them at the most.
+std::optional<PastOccurrence> fellOn(const std::optional<NextOccurrence>& fromFirst, const Nudgeling::SkippedDays& days)
+{
+    if (!fromFirst)
+        return std::nullopt;
+    const QDate day = days.first.addDays(fromFirst->daysUntil);
+    if (day > days.last)
+        return std::nullopt;
+    return PastOccurrence { fromFirst->ordinal, day };
 }
 
 } // namespace
@@ -81,6 +116,10 @@ Nudgeling::Result Nudgeling::load()
 {
     Data1.setDatabaseName(OccasionPaths::currentDirectoryPath());
     m_feb29 = SuiteSettings::feb29Rule();
+    // Passes are remembered only for a person who asked for missed occasions.
+    const bool missedWanted = SuiteSettings::missedOccasions();
+    const QDate passDay = m_clock.today();
+    m_skipped = missedWanted ? skippedSince(PassRecord::lastPass(Data1.DatabaseName()), passDay) : std::nullopt;
     std::optional<StoreError> failure;
     try {
         Data1.Refresh();
@@ -97,11 +136,15 @@ Nudgeling::Result Nudgeling::load()
             // A row that cannot be read again is skipped like a bad date.
         }
     }
+    remindOfMissed();
     close();
     if (failure) {
         reportFailure(*failure);
         return Result::Failed;
     }
+    // Only a pass that read the whole list counts: after a failed one the same days are listed again.
+    if (missedWanted)
+        recordPass(passDay);
     return Result::Finished;
 }
 
@@ -109,11 +152,16 @@ void Nudgeling::findDueRows()
 {
     const QDate today = m_clock.today();
     m_due.clear();
+    m_missed.clear();
     Data1.scan({ OccasionColumn::Month, OccasionColumn::Day, OccasionColumn::Year, OccasionColumn::ZuduzaIn },
         [&](qint64 key, const std::vector<std::string>& texts) {
             if (isDue(
                     ComputeNextOccurrenceUtf8(texts[0], texts[1], texts[2], today, m_feb29), readRemindIn(texts[3]), 1))
                 m_due.push_back(key);
+            if (m_skipped
+                && fellOn(
+                    ComputeNextOccurrenceUtf8(texts[0], texts[1], texts[2], m_skipped->first, m_feb29), *m_skipped))
+                m_missed.push_back(key);
         });
 }
 
@@ -135,6 +183,51 @@ void Nudgeling::remindOf(qint64 key)
     message.buttons = MessageButtons::Ok;
     message.icon = MessageIcon::None;
     m_dialogs.message(message);
+}
+
+void Nudgeling::remindOfMissed()
+{
+    if (!m_skipped)
+        return;
+    std::vector<std::pair<QDate, QString>> lines;
+    for (const qint64 key : m_missed) {
+        try {
+            // Read again, as for the reminders: Brightdate may have changed the row meanwhile.
+            if (!Data1.MoveToKey(key))
+                continue;
+            const OccasionRecord row = Data1.record();
+            const auto past = fellOn(
+                ComputeNextOccurrence(row.month, row.day, row.year, m_skipped->first, nullptr, m_feb29), *m_skipped);
+            if (past)
+                lines.emplace_back(past->day, pastSentence(row, past->ordinal, int(past->day.daysTo(m_clock.today()))));
+        } catch (const StoreError&) {
+            // A row that cannot be read again is left out, like a bad date.
+        }
+    }
+    if (lines.empty())
+        return;
+    // Oldest first; rows of one day in the table's order.
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList texts;
+    for (const auto& line : lines)
+        texts << line.second;
+    MessageRequest message;
+    message.text = texts.join(QLatin1Char('\n'));
+    message.title = kReminderTitle;
+    message.buttons = MessageButtons::Ok;
+    message.icon = MessageIcon::None;
+    m_dialogs.message(message);
+}
+
+void Nudgeling::recordPass(const QDate& day)
+{
+    QString error;
+    if (PassRecord::setLastPass(Data1.DatabaseName(), day, &error))
+        return;
+    // Nothing for a window at login: the next pass lists a few days more, that is all.
+    const QByteArray line = "Nudgeling: the day of this pass could not be kept: " + escapedForTerminal(error) + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
 }
 
 void Nudgeling::reportFailure(const StoreError& error)

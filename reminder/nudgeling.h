@@ -24,6 +24,10 @@ std::optional<qint16> readRemindIn(std::string_view utf8);
 // The walk is one read of the whole table that only picks out the rows due. Their messages come after
 // it, each row read again by its key just before its message, so no read of the list is under way while
 // a message waits for the user, and a writing program can neither stall the pass nor be stalled by it.
+//
+// When the person has asked for missed occasions, a pass that comes two or more days after the last one
+// (kept per list in the state folder) ends with one more message: the occasions of the days in between,
+// picked out by the same walk and read again by key like the reminders.
 class Nudgeling final : public QObject
 {
     Q_OBJECT
@@ -41,9 +45,18 @@ public:
     Result load(); //!< the whole pass; the program ends when it returns
     void close(); //!< the unload step: closes every database object
 
+    // The days since the last pass before today, 60 at the most.
+    struct SkippedDays
+    {
+        QDate first;
+        QDate last;
+    };
+
 private:
     void findDueRows();
     void remindOf(qint64 key);
+    void remindOfMissed();
+    void recordPass(const QDate& day);
     void reportFailure(const StoreError& error);
 
     IClock& m_clock;
@@ -52,4 +65,6 @@ private:
     // The rows due, or due tomorrow: a message left up past midnight makes those due by their turn.
     std::vector<qint64> m_due;
     Feb29Rule m_feb29 = Feb29Rule::ObservedOnFeb28; //!< the person's choice, read once per pass
+    std::optional<SkippedDays> m_skipped; //!< none: missed occasions not wanted, or no day skipped
+    std::vector<qint64> m_missed; //!< the rows whose day fell on a skipped day
 };

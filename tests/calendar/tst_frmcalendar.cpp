@@ -6,6 +6,8 @@
 #include "occasionfixture.h"
 #include "occasionlist.h"
 #include "occasiontablemodel.h"
+#include "passrecord.h"
+#include "suitesettings.h"
 #include "twips.h"
 
 #include <QAbstractItemModelTester>
@@ -285,7 +287,8 @@ private slots:
                            "mnuSep4=-, mnuExportCalendar=Export Ca&lendar…, "
                            "mnuExportSpreadsheet=Export Sp&readsheet…, mnuSep2=-, mnuExit=&Exit",
                 "mnuOptions &Options: mnuBackup=&Backup, mnuSepe=-, "
-                "mnuStart=A&dd Nudgeling to StartUp, mnuSep5=-, mnuFeb29=29 &February in Common Years",
+                "mnuStart=A&dd Nudgeling to StartUp, mnuSep5=-, mnuFeb29=29 &February in Common Years, "
+                "mnuMissed=Show &Missed Occasions",
                 "mnuHelp &Help: mnuContents=&Contents" }));
         // No two entries of one menu share an access key.
         for (QMenu* menu : m_window->menuBar()->findChildren<QMenu*>()) {
@@ -641,6 +644,30 @@ private slots:
         m_window.reset();
         openWindow();
         QVERIFY(control<QAction>(qPrintable(choice))->isChecked());
+    }
+
+    // Missed occasions are off until chosen; the choice is kept for the next run, and a change starts the
+    // counting of days afresh: days counted before it would list occasions that were never missed.
+    void missedOccasionsChoice()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("state"))));
+        openWindow({ occasion() });
+        QVERIFY(PassRecord::setLastPass(kList, QDate(2025, 1, 1)));
+        QVERIFY(control<QAction>("mnuMissed")->isCheckable());
+        QVERIFY(!control<QAction>("mnuMissed")->isChecked());
+
+        trigger("mnuMissed");
+        QVERIFY(SuiteSettings::missedOccasions());
+        QVERIFY(!PassRecord::lastPass(kList));
+        m_window.reset();
+        openWindow();
+        QVERIFY(control<QAction>("mnuMissed")->isChecked());
+
+        trigger("mnuMissed");
+        QVERIFY(!SuiteSettings::missedOccasions());
+        QVERIFY(!control<QAction>("mnuMissed")->isChecked());
+        QVERIFY(dialogs().messages.isEmpty());
     }
 
     // Rows imported through the menu show in the grid at once.

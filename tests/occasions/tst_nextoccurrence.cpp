@@ -23,6 +23,8 @@ private slots:
     void fails();
     void keepsTheWorkingTexts();
     void sentences();
+    void pastSentence_data();
+    void pastSentence();
 };
 
 void TestNextOccurrence::computes_data()
@@ -226,6 +228,34 @@ void TestNextOccurrence::sentences()
     QCOMPARE(todaySentence(ann), "Ann's Birthday is Today!");
     const OccasionRecord empty;
     QCOMPARE(todaySentence(empty), "'s  is Today!");
+}
+
+void TestNextOccurrence::pastSentence_data()
+{
+    QTest::addColumn<int>("ordinal");
+    QTest::addColumn<int>("daysAgo");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("55th") << 55 << 3 << "Ann's 55th Birthday was 3 Days ago";
+    QTest::newRow("1st, Days for one") << 1 << 1 << "Ann's 1st Birthday was 1 Days ago";
+    QTest::newRow("2nd") << 2 << 60 << "Ann's 2nd Birthday was 60 Days ago";
+    QTest::newRow("3rd") << 3 << 2 << "Ann's 3rd Birthday was 2 Days ago";
+    QTest::newRow("4th") << 4 << 2 << "Ann's 4th Birthday was 2 Days ago";
+    QTest::newRow("11th") << 11 << 2 << "Ann's 11th Birthday was 2 Days ago";
+    QTest::newRow("12th") << 12 << 2 << "Ann's 12th Birthday was 2 Days ago";
+    QTest::newRow("13th") << 13 << 2 << "Ann's 13th Birthday was 2 Days ago";
+    QTest::newRow("21st") << 21 << 2 << "Ann's 21st Birthday was 2 Days ago";
+    QTest::newRow("22nd") << 22 << 2 << "Ann's 22nd Birthday was 2 Days ago";
+    QTest::newRow("111th") << 111 << 2 << "Ann's 111th Birthday was 2 Days ago";
+    QTest::newRow("0 stands bare") << 0 << 2 << "Ann's 0 Birthday was 2 Days ago";
+    QTest::newRow("negative stands bare") << -3 << 2 << "Ann's -3 Birthday was 2 Days ago";
+}
+
+void TestNextOccurrence::pastSentence()
+{
+    QFETCH(int, ordinal);
+    QFETCH(int, daysAgo);
+    const OccasionRecord ann { "Ann", "Birthday", "Mar", "14", "1970", "10" };
+    QTEST(::pastSentence(ann, ordinal, daysAgo), "text");
 }
 
 QTEST_GUILESS_MAIN(TestNextOccurrence)

@@ -5,6 +5,7 @@
 #include "occasionfixture.h"
 #include "occasionpaths.h"
 #include "ondemanddialogs.h"
+#include "passrecord.h"
 #include "suitesettings.h"
 #include "terminaltext.h"
 
@@ -43,10 +44,15 @@ private slots:
     void journalInAReadOnlyFolder();
     void remindersOnATerminal_data();
     void remindersOnATerminal();
+    void missedOccasions_data();
+    void missedOccasions();
+    void missedRowsAreReadAgain();
+    void failedPassIsNotRecorded();
 
 private:
     QString listPath() const { return m_dir->filePath(OccasionPaths::kFileName); }
     Nudgeling::Result runPass();
+    QString saveAtOnce(const QList<std::pair<QString, QVariantList>>& statements) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_previousDir;
@@ -62,6 +68,9 @@ void TestNudgeling::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     m_clock.set(QDateTime(QDate(2025, 3, 6), QTime(8, 30)));
     m_dialogs = std::make_unique<FakeDialogs>();
+    // Each test starts with no choices made and no pass remembered.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("state"))));
 }
 
 void TestNudgeling::cleanup()
@@ -75,6 +84,20 @@ Nudgeling::Result TestNudgeling::runPass()
 {
     Nudgeling window(m_clock, *m_dialogs);
     return window.load();
+}
+
+// Brightdate saves at once, without waiting for any lock: the failure's description, empty when saved.
+QString TestNudgeling::saveAtOnce(const QList<std::pair<QString, QVariantList>>& statements) const
+{
+    Connection brightdate(listPath());
+    sqlite3_busy_timeout(brightdate.handle(), 0);
+    try {
+        for (const auto& [statement, values] : statements)
+            brightdate.execute(statement, values);
+    } catch (const StoreError& error) {
+        return error.description();
+    }
+    return QString();
 }
 
 void TestNudgeling::remindsWhenDue_data()
@@ -259,17 +282,9 @@ void TestNudgeling::anotherProgramSavesWhileAMessageIsUp()
     // list may be under way. Ben's message then shows what was saved.
     QString saveFailure = "not saved";
     m_dialogs->whileMessageShown = [&](const MessageRequest& request) {
-        if (!request.text.startsWith("Ann"))
-            return;
-        Connection brightdate(listPath());
-        sqlite3_busy_timeout(brightdate.handle(), 0);
-        try {
-            brightdate.execute("UPDATE Calender SET Occasion = ? WHERE Name = ?", { "Name day", "Ben" });
-            brightdate.execute("INSERT INTO Calender (Name) VALUES (?)", { "Cleo" });
-            saveFailure.clear();
-        } catch (const StoreError& error) {
-            saveFailure = error.description();
-        }
+        if (request.text.startsWith("Ann"))
+            saveFailure = saveAtOnce({ { "UPDATE Calender SET Occasion = ? WHERE Name = ?", { "Name day", "Ben" } },
+                { "INSERT INTO Calender (Name) VALUES (?)", { "Cleo" } } });
     };
     m_dialogs->answerMessage(MessageAnswer::Ok);
     m_dialogs->answerMessage(MessageAnswer::Ok);
@@ -401,6 +416,132 @@ void TestNudgeling::remindersOnATerminal()
 {
     QFETCH(QString, text);
     QTEST(escapedForTerminal(text), "line");
+}
+
+// Rows around 6 March 2025, in no order of date, all with Zuduza in 0: only Dan is due on that day.
+QList<OccasionRecord> missedFixture()
+{
+    return {
+        occasion("Ann", "Birthday", "Mar", "5", "1970", "0"),
+        occasion("Ben", "Birthday", "Feb", "25", "2000", "0"),
+        occasion("Cleo", "Wedding", "Feb", "24", "2001", "0"),
+        occasion("Dan", "Birthday", "Mar", "6", "1990", "0"),
+        occasion("Eve", "Birthday", "Feb", "29", "1980", "0"),
+        occasion("Fay", "Birthday", "Mar", "1", "2012", "0"),
+        occasion("Gus", "Birthday", "Apr", "31", "1970", "0"),
+        occasion("Hal", "Birthday", "Jan", "4", "1924", "0"),
+        occasion("Ida", "Birthday", "Jan", "5", "2003", "0"),
+        occasion("Jo", "Birthday", "Mar", "2", "", "0"),
+    };
+}
+
+void TestNudgeling::missedOccasions_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QDate>("lastPass"); // invalid: none
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("mar1");
+    QTest::addColumn<QStringList>("messages");
+
+    const QDate mar6(2025, 3, 6);
+    const QString dan = "Dan's Birthday is Today!";
+    QTest::newRow("ten days: the days in between, oldest first")
+        << true << QDate(2025, 2, 24) << mar6 << false
+        << QStringList { dan,
+               "Ben's 25th Birthday was 9 Days ago\nEve's 45th Birthday was 6 Days ago\n"
+               "Fay's 13th Birthday was 5 Days ago\nJo's Birthday was 4 Days ago\nAnn's 55th Birthday was 1 Days ago" };
+    QTest::newRow("29 February on 1 March") << true << QDate(2025, 2, 24) << mar6 << true
+                                            << QStringList { dan,
+                                                   "Ben's 25th Birthday was 9 Days ago\n"
+                                                   "Eve's 45th Birthday was 5 Days ago\n"
+                                                   "Fay's 13th Birthday was 5 Days ago\nJo's Birthday was 4 Days ago\n"
+                                                   "Ann's 55th Birthday was 1 Days ago" };
+    QTest::newRow("two days: the day between")
+        << true << QDate(2025, 3, 4) << mar6 << false << QStringList { dan, "Ann's 55th Birthday was 1 Days ago" };
+    QTest::newRow("60 days back at the most")
+        << true << QDate(2024, 11, 1) << mar6 << false
+        << QStringList { dan,
+               "Ida's 22nd Birthday was 60 Days ago\nCleo's 24th Wedding was 10 Days ago\n"
+               "Ben's 25th Birthday was 9 Days ago\nEve's 45th Birthday was 6 Days ago\n"
+               "Fay's 13th Birthday was 5 Days ago\nJo's Birthday was 4 Days ago\nAnn's 55th Birthday was 1 Days ago" };
+    QTest::newRow("days skipped, none fell on them")
+        << true << QDate(2025, 1, 10) << QDate(2025, 1, 20) << false << QStringList();
+    QTest::newRow("first pass") << true << QDate() << mar6 << false << QStringList { dan };
+    QTest::newRow("the day after") << true << QDate(2025, 3, 5) << mar6 << false << QStringList { dan };
+    QTest::newRow("clock set back") << true << QDate(2025, 3, 20) << mar6 << false << QStringList { dan };
+    QTest::newRow("turned off") << false << QDate(2025, 2, 24) << mar6 << false << QStringList { dan };
+}
+
+void TestNudgeling::missedOccasions()
+{
+    QFETCH(bool, on);
+    QFETCH(QDate, lastPass);
+    QFETCH(QDate, today);
+    QFETCH(bool, mar1);
+    QFETCH(QStringList, messages);
+    writeOccasionList(listPath(), missedFixture());
+    if (on)
+        QVERIFY(SuiteSettings::setMissedOccasions(true));
+    if (mar1)
+        QVERIFY(SuiteSettings::setFeb29Rule(Feb29Rule::ObservedOnMar1));
+    if (lastPass.isValid())
+        QVERIFY(PassRecord::setLastPass(listPath(), lastPass));
+    const QByteArray listBefore = fileBytes(listPath());
+    const QByteArray recordBefore = fileBytes(PassRecord::filePath());
+    m_clock.setToday(today);
+    for (qsizetype i = 0; i < messages.size(); ++i)
+        m_dialogs->answerMessage(MessageAnswer::Ok);
+
+    QCOMPARE(runPass(), Nudgeling::Result::Finished);
+
+    QStringList shown;
+    for (const MessageRequest& message : std::as_const(m_dialogs->messages)) {
+        shown << message.text;
+        QCOMPARE(message.title, "I remembered");
+        QCOMPARE(message.buttons, MessageButtons::Ok);
+        QCOMPARE(message.icon, MessageIcon::None);
+    }
+    QCOMPARE(shown, messages);
+    QCOMPARE(fileBytes(listPath()), listBefore);
+    if (on) {
+        // Another name for the same file finds the same record.
+        QCOMPARE(PassRecord::lastPass(m_dir->path() + "/./" + OccasionPaths::kFileName), std::optional<QDate>(today));
+    } else {
+        QCOMPARE(fileBytes(PassRecord::filePath()), recordBefore);
+    }
+}
+
+// The rows found missed are read again for the message, with no read of the list under way while the
+// reminders before it wait: what Brightdate saves meanwhile is what the message says.
+void TestNudgeling::missedRowsAreReadAgain()
+{
+    writeOccasionList(listPath(), missedFixture());
+    QVERIFY(SuiteSettings::setMissedOccasions(true));
+    QVERIFY(PassRecord::setLastPass(listPath(), QDate(2025, 2, 27)));
+    QString saveFailure = "not saved";
+    m_dialogs->whileMessageShown = [&](const MessageRequest& request) {
+        if (request.text.startsWith("Dan"))
+            saveFailure = saveAtOnce({ { "UPDATE Calender SET Name = ? WHERE Name = ?", { "Anne", "Ann" } },
+                { "UPDATE Calender SET Day = ? WHERE Name = ?", { "20", "Fay" } } });
+    };
+    m_dialogs->answerMessage(MessageAnswer::Ok);
+    m_dialogs->answerMessage(MessageAnswer::Ok);
+    QCOMPARE(runPass(), Nudgeling::Result::Finished);
+    QVERIFY2(saveFailure.isEmpty(), qPrintable(saveFailure));
+    QCOMPARE(m_dialogs->messages.size(), 2);
+    QCOMPARE(m_dialogs->messages[1].text,
+        "Eve's 45th Birthday was 6 Days ago\nJo's Birthday was 4 Days ago\nAnne's 55th Birthday was 1 Days ago");
+}
+
+// A pass that could not read the list to its end leaves the last completed pass in place.
+void TestNudgeling::failedPassIsNotRecorded()
+{
+    makeHostileList(listPath(), HostileList::OutOfOrderRowid);
+    QVERIFY(SuiteSettings::setMissedOccasions(true));
+    QVERIFY(PassRecord::setLastPass(listPath(), QDate(2025, 2, 24)));
+    m_dialogs->whileMessageShown = [&](const MessageRequest&) { m_dialogs->answerMessage(MessageAnswer::Ok); };
+    QCOMPARE(runPass(), Nudgeling::Result::Failed);
+    QCOMPARE(PassRecord::lastPass(listPath()), std::optional<QDate>(QDate(2025, 2, 24)));
 }
 
 QTEST_GUILESS_MAIN(TestNudgeling)
