@@ -29,6 +29,8 @@ elif [ "${1:-}" != "--run" ]; then
         python3-icalendar python3-recurring-ical-events clang libclang-rt-14-dev
         # a clock that a test moves while the program runs
         libfaketime
+        # an independent writer of the contacts file that the import reads
+        python3-vobject
     )
     # The sound test's private server. A desktop's PipeWire cannot sit beside it: there that one test is
     # skipped rather than the desktop's audio removed.

@@ -13,25 +13,20 @@ faketime_lib=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1
 e2e_logs+=("$work/chimewatch.log" "$work/logind.log")
 export TZ=UTC
 
-# One private bus serves as session bus (for the accessibility bus) and as system bus, with nothing on it
+# One private bus serves as session bus (with the accessibility bus) and as system bus, with nothing on it
 # but the mock logind.
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>/dev/null &
-e2e_pids+=($!)
-eventually test -s "$work/bus" || fail "dbus-daemon did not start"
-DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/bus")"
-export DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
+e2e_accessibility
+export DBUS_SYSTEM_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
 /usr/bin/python3 -m dbusmock --system --template logind -l "$work/logind.log" >/dev/null 2>&1 &
 e2e_pids+=($!)
 gdbus wait --system --timeout 10 org.freedesktop.login1 || fail "the mock logind did not start"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-e2e_pids+=($!)
 
 clock="$work/faketime"
 set_clock() { echo "2025-03-06 $1" >"$clock"; }
 set_clock 14:20:00
 
 # libfaketime is preloaded ahead of a sanitizer's runtime, which would refuse that order.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
     LD_PRELOAD="$faketime_lib" FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO_CACHE=1 DONT_FAKE_MONOTONIC=1 \
     "$program" >"$work/chimewatch.log" 2>&1 &
 app=$!
