@@ -47,13 +47,15 @@ type_occasion() {
 }
 
 query() { sqlite3 "$list" "$1" 2>/dev/null || true; }
+# True when the query $2 answers $1: asked afresh at every call, so that eventually waits for the file.
+answers() { [ "$(query "$2")" = "$1" ]; }
 
 start_brightdate
 click_in_frame 5160 240 1095 255 # Add: Text1 takes the focus
 xdotool type --delay 40 "Zoe"
 sleep 0.3
 click_in_frame 5160 1320 1095 255 # Refresh writes the new row
-eventually test "$(query "SELECT count(*) FROM Calender WHERE Name = 'Zoe';")" = "1" \
+eventually answers 1 "SELECT count(*) FROM Calender WHERE Name = 'Zoe';" \
     || fail "the occasion typed is not in Zuduza.mdb"
 [ "$(query "SELECT count(*) FROM Calender;")" = "2" ] || fail "expected 2 rows"
 
