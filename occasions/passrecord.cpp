@@ -1,5 +1,6 @@
 #include "passrecord.h"
 
+#include "suite.h"
 #include "suitesettings.h"
 #include "xdgbase.h"
 
@@ -25,7 +26,7 @@ QString keyOf(const QString& list)
 
 QString filePath()
 {
-    return XdgBase::stateHome() + QStringLiteral("/Zuduza/Nudgeling.conf");
+    return XdgBase::stateHome() + QLatin1Char('/') + Suite::kDataFolderName + QStringLiteral("/Nudgeling.conf");
 }
 
 std::optional<QDate> lastPass(const QString& list)

@@ -5,7 +5,7 @@
 #include <optional>
 
 // The day of Nudgeling's last completed pass over each list, kept in the user's state folder
-// (<state>/Zuduza/Nudgeling.conf), never in the list. Each list has a group named by a hash of its
+// (<state>/zuduza/Nudgeling.conf), never in the list. Each list has a group named by a hash of its
 // canonical path, so two names for one file share a record and no path has to be escaped into a key.
 namespace PassRecord {
 

@@ -1,5 +1,6 @@
 #include "suitesettings.h"
 
+#include "suite.h"
 #include "xdgbase.h"
 
 #include <QFileInfo>
@@ -49,8 +50,8 @@ bool writeOut(QSettings& settings, QString* error)
 
 QString filePath()
 {
-    return XdgBase::home(QStandardPaths::GenericConfigLocation, QStringLiteral(".config"))
-        + QStringLiteral("/Zuduza/Zuduza.conf");
+    return XdgBase::home(QStandardPaths::GenericConfigLocation, QStringLiteral(".config")) + QLatin1Char('/')
+        + Suite::kDataFolderName + QLatin1Char('/') + Suite::kDataFolderName + QStringLiteral(".conf");
 }
 
 Feb29Rule feb29Rule()

@@ -7,7 +7,7 @@
 class QSettings;
 
 // The choices a person may make beyond what the list holds. They are kept in the user's config folder
-// (<config>/Zuduza/Zuduza.conf), never in the list, which other programs and older copies read as it
+// (<config>/zuduza/zuduza.conf), never in the list, which other programs and older copies read as it
 // is. Without a file, or with a value this version does not know, every choice is the default.
 namespace SuiteSettings {
 
