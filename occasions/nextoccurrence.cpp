@@ -42,26 +42,6 @@ std::optional<int> decimal(std::string_view text, size_t minDigits, size_t maxDi
     return value;
 }
 
-// The occasion's date text is "month/day/year" and this year's "month / day/current year": read as
-// a month abbreviation, a decimal day and a full four-digit year, blanks beside a separator ignored.
-// Both are read here from the three parts at once, since they share the month and the day; a "/"
-// inside a part would give a text with too many parts.
-std::optional<MonthDay> readMonthDay(std::string_view monthText, std::string_view dayText)
-{
-    if (monthText.find('/') != std::string_view::npos || dayText.find('/') != std::string_view::npos)
-        return std::nullopt;
-    const auto month = std::find(kMonths.begin(), kMonths.end(), withoutTrailingBlanks(monthText));
-    const auto day = decimal(withoutTrailingBlanks(withoutLeadingBlanks(dayText)), 1, 2);
-    if (month == kMonths.end() || !day)
-        return std::nullopt;
-    return MonthDay { int(month - kMonths.begin()) + 1, *day };
-}
-
-std::optional<int> readYear(std::string_view yearText)
-{
-    return decimal(withoutLeadingBlanks(yearText), 4, 4);
-}
-
 // Any leap year stands in for one not known, so that 29 February stays a date.
 constexpr int kLeapYear = 2000;
 
@@ -154,27 +134,52 @@ QLatin1String ordinalEnding(int ordinal)
 
 } // namespace
 
+std::optional<OccasionDate> readOccasionDateUtf8(std::string_view month, std::string_view day, std::string_view year)
+{
+    // The texts are read as the date text "month/day/year" they join into: a "/" inside a part would give
+    // a text with too many parts.
+    if (month.find('/') != std::string_view::npos || day.find('/') != std::string_view::npos)
+        return std::nullopt;
+    const auto monthFound = std::find(kMonths.begin(), kMonths.end(), withoutTrailingBlanks(month));
+    const auto dayRead = decimal(withoutTrailingBlanks(withoutLeadingBlanks(day)), 1, 2);
+    if (monthFound == kMonths.end() || !dayRead)
+        return std::nullopt;
+    OccasionDate date { int(monthFound - kMonths.begin()) + 1, *dayRead, std::nullopt };
+    if (!year.empty()) {
+        date.year = decimal(withoutLeadingBlanks(year), 4, 4);
+        if (!date.year)
+            return std::nullopt;
+    }
+    // The occasion's own date must have existed: 29 February only in a leap year.
+    if (!QDate::isValid(date.year.value_or(kLeapYear), date.month, date.day))
+        return std::nullopt;
+    return date;
+}
+
+std::optional<OccasionDate> readOccasionDate(const OccasionRecord& row)
+{
+    const QByteArray month = row.month.toUtf8();
+    const QByteArray day = row.day.toUtf8();
+    const QByteArray year = row.year.toUtf8();
+    return readOccasionDateUtf8(std::string_view(month.constData(), size_t(month.size())),
+        std::string_view(day.constData(), size_t(day.size())), std::string_view(year.constData(), size_t(year.size())));
+}
+
 std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(
     std::string_view month, std::string_view day, std::string_view year, const QDate& today, Feb29Rule feb29)
 {
-    const auto monthDay = readMonthDay(month, day);
-    // An empty year is one not known; a blank one is no year at all.
-    const bool yearKnown = !year.empty();
-    const auto occasionYear = yearKnown ? readYear(year) : std::nullopt;
-    if (!monthDay || (yearKnown && !occasionYear) || monthDay->day > 31)
-        return std::nullopt;
-    // The occasion's own date must have existed: 29 February only in a leap year.
-    if (!QDate::isValid(occasionYear.value_or(kLeapYear), monthDay->month, monthDay->day))
+    const auto date = readOccasionDateUtf8(month, day, year);
+    if (!date)
         return std::nullopt;
     const YearAhead& ahead = yearAhead(today, feb29);
-    const Ahead& next = ahead.days[size_t(monthDay->month)][size_t(monthDay->day)];
+    const Ahead& next = ahead.days[size_t(date->month)][size_t(date->day)];
     if (!ahead.valid || next.daysUntil < 0)
         return std::nullopt;
     NextOccurrence result;
     result.daysUntil = next.daysUntil;
     // The ordinal gains one when this year's date has passed and the next one is next year's.
-    if (occasionYear)
-        result.ordinal = ahead.year - *occasionYear + (next.nextYear ? 1 : 0);
+    if (date->year)
+        result.ordinal = ahead.year - *date->year + (next.nextYear ? 1 : 0);
     return result;
 }
 
