@@ -1,6 +1,7 @@
 #include "frmalarm.h"
 
 #include "alarmicons.h"
+#include "alarmrow.h"
 #include "timetext.h"
 #include "twips.h"
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-const QString kBlank = QStringLiteral(" ");
 const QString kProgramFilter = QStringLiteral("Program Files (*.exe)|*.exe");
 const QString kWaveFilter = QStringLiteral("Wav Files (*.wav)|*.wav;");
 const QString kAlarmCaption = QStringLiteral("Alarm Clock");
@@ -190,7 +190,7 @@ void frmAlarm::checkTime(QLineEdit* field)
     if (!isVisible())
         return;
     const QString text = field->text();
-    if (text == kBlank || TimeText::read(text))
+    if (text == kBlankField || TimeText::read(text))
         return;
     m_services.dialogs.message(MessageRequest { QStringLiteral("Please enter a valid time. Example: 11:59 AM"), {},
         MessageButtons::Ok, MessageIcon::Critical });
@@ -326,7 +326,6 @@ void frmAlarm::Timer1Timeout()
     }
 
     // A row's message window runs ticks of its own; the window may even be gone when it returns.
-    const QPointer<frmAlarm> alive(this);
     for (int row = 0; row < int(m_alarms.size()); ++row) {
         if (m_firing.at(row))
             continue;
@@ -335,19 +334,24 @@ void frmAlarm::Timer1Timeout()
             continue;
         m_firedFor.at(row) = *firesFor;
         m_firing.at(row) = true;
-        fireAlarm(
-            m_alarms.at(row), TimeText::clockText(firesFor->time()), gap.secondsSince(*firesFor) > kLatestRingSeconds);
-        if (!alive)
+        const AlarmSlot& slot = m_alarms.at(row);
+        const AlarmRow alarm = readAlarmRow(
+            AlarmFields { slot.time->text(), slot.message->text(), slot.program->text(), Text1->text() });
+        if (!carryOut(alarm, TimeText::clockText(firesFor->time()), gap.secondsSince(*firesFor) > kLatestRingSeconds))
             return;
+        // Cleared only once its actions are done: while its message is up, the row still shows what rang.
+        for (QLineEdit* field : { slot.time, slot.message, slot.program })
+            field->setText(kBlankField);
         m_firing.at(row) = false;
     }
 
     // The shutdown row fires at its own minute only: a computer woken after that time stays on.
     if (!m_firing.at(kShutdownField) && isDue(kShutdownField)) {
         m_firing.at(kShutdownField) = true;
-        fireShutdown();
-        if (!alive)
+        if (!carryOut(readShutdownRow(m_shutdown.time->text(), m_shutdown.prompt->isChecked()), m_strTime, false))
             return;
+        // Emptied, not blanked, so that leaving the field later asks for a valid time.
+        m_shutdown.time->setText(QString());
         m_firing.at(kShutdownField) = false;
     }
 
@@ -355,38 +359,33 @@ void frmAlarm::Timer1Timeout()
         setWindowTitle(lblTime->text());
 }
 
-// Fires a row as at its minute, `clock`. One that is too late only says so: a sound or a program long after
-// its time, or a storm of them after a long sleep, would do more harm than good.
-void frmAlarm::fireAlarm(const AlarmSlot& alarm, const QString& clock, bool missed)
+// The one place a row's actions are done, from its value alone. A row fired too late (`missed`) only says so:
+// a sound or a program long after its time, or a storm of them after a long sleep, would do more harm than
+// good. Returns false when a message window took this window with it: the rest of the row is then dropped.
+bool frmAlarm::carryOut(const AlarmRow& alarm, const QString& clock, bool missed)
 {
     const QPointer<frmAlarm> alive(this);
     if (missed) {
         QString text = QStringLiteral("Missed alarm at ") + clock;
-        const QString message = alarm.message->text();
-        if (message != kBlank && !message.isEmpty())
-            text += QStringLiteral("\n\n") + message;
+        if (alarm.actions.testFlag(AlarmAction::Message) && !alarm.message.isEmpty())
+            text += QStringLiteral("\n\n") + alarm.message;
         showAlarmMessage(text);
-        if (!alive)
-            return;
-    } else {
-        // Blank is exactly " "; an emptied field "" still counts as a message or a program.
-        if (alarm.message->text() == kBlank && alarm.program->text() == kBlank) {
-            const QString wave = Text1->text();
-            m_services.sound.playWave(wave);
-            if (wave.isEmpty())
-                m_services.sound.beep();
-        }
-        if (alarm.message->text() != kBlank) {
-            showAlarmMessage(alarm.message->text() + QStringLiteral(" at ") + clock);
-            if (!alive)
-                return;
-        }
-        if (alarm.program->text() != kBlank)
-            m_services.shell.open(alarm.program->text(), QCoreApplication::applicationDirPath());
+        return alive;
     }
-    alarm.time->setText(kBlank);
-    alarm.message->setText(kBlank);
-    alarm.program->setText(kBlank);
+    if (alarm.actions.testFlag(AlarmAction::Sound))
+        m_services.sound.playWave(alarm.wave);
+    if (alarm.actions.testFlag(AlarmAction::Beep))
+        m_services.sound.beep();
+    if (alarm.actions.testFlag(AlarmAction::Message)) {
+        showAlarmMessage(alarm.message + QStringLiteral(" at ") + clock);
+        if (!alive)
+            return false;
+    }
+    if (alarm.actions.testFlag(AlarmAction::Program))
+        m_services.shell.open(alarm.program, QCoreApplication::applicationDirPath());
+    if (alarm.actions.testFlag(AlarmAction::Shutdown))
+        return shutDown(alarm.askFirst);
+    return true;
 }
 
 void frmAlarm::showAlarmMessage(const QString& text)
@@ -397,26 +396,25 @@ void frmAlarm::showAlarmMessage(const QString& text)
     m_services.dialogs.message(request);
 }
 
-void frmAlarm::fireShutdown()
+bool frmAlarm::shutDown(bool askFirst)
 {
-    const QPointer<frmAlarm> alive(this);
-    bool shutDown = true;
-    if (m_shutdown.prompt->isChecked()) {
+    if (askFirst) {
+        const QPointer<frmAlarm> alive(this);
         MessageRequest request { QStringLiteral("Are you sure you want to Shut Down your Computer?"),
             QStringLiteral("Shut Down Computer"), MessageButtons::OkCancel, MessageIcon::Question };
         request.cancelIsDefault = true;
-        shutDown = m_services.dialogs.message(request) == MessageAnswer::Ok;
+        const bool sure = m_services.dialogs.message(request) == MessageAnswer::Ok;
         if (!alive)
-            return;
+            return false;
+        if (!sure)
+            return true;
     }
-    if (shutDown) {
-        // The answer waits for polkit's password prompt, if any; the clock goes on ticking meanwhile. The
-        // dialogs outlive this window, so a late refusal is still shown after it has closed.
-        m_services.powerOff.powerOff([&dialogs = m_services.dialogs](const QString& reason) {
-            // A shutdown that silently did not happen would leave the person believing it had.
-            dialogs.message(MessageRequest { QStringLiteral("The computer could not be shut down.\n\n%1").arg(reason),
-                {}, MessageButtons::Ok, MessageIcon::Critical });
-        });
-    }
-    m_shutdown.time->setText(QString());
+    // The answer waits for polkit's password prompt, if any; the clock goes on ticking meanwhile. The dialogs
+    // outlive this window, so a late refusal is still shown after it has closed.
+    m_services.powerOff.powerOff([&dialogs = m_services.dialogs](const QString& reason) {
+        // A shutdown that silently did not happen would leave the person believing it had.
+        dialogs.message(MessageRequest { QStringLiteral("The computer could not be shut down.\n\n%1").arg(reason), {},
+            MessageButtons::Ok, MessageIcon::Critical });
+    });
+    return true;
 }

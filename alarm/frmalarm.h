@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+struct AlarmRow;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -88,9 +89,9 @@ private:
     const ReadCache& readTime(int field);
     bool isDue(int field);
     std::optional<QDateTime> alarmMinute(int row, const TickGap& gap);
-    void fireAlarm(const AlarmSlot& alarm, const QString& clock, bool missed);
+    bool carryOut(const AlarmRow& alarm, const QString& clock, bool missed);
     void showAlarmMessage(const QString& text);
-    void fireShutdown();
+    bool shutDown(bool askFirst);
 
     Services& m_services;
 
