@@ -8,8 +8,9 @@ packages=(
     # build
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libsqlite3-dev libcanberra-dev libgl-dev libical-dev
-    # the theme icons' fixed sizes, drawn from the SVG; the Debian package's Depends (dpkg-shlibdeps)
-    librsvg2-bin dpkg-dev
+    # the theme icons' fixed sizes, drawn from the SVG; the Debian package: CPack finds the programs
+    # with file(1), and dpkg-shlibdeps makes their Depends
+    librsvg2-bin file dpkg-dev
     # run (python3 makes the demo list)
     libical3 libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins fonts-dejavu-core fonts-liberation locales xdg-utils
     python3
@@ -20,7 +21,7 @@ elif [ "${1:-}" != "--run" ]; then
     packages+=(
         # tests and benchmarks
         xvfb xauth xdotool x11-utils dbus python3-dbusmock libglib2.0-bin pulseaudio-utils poppler-utils desktop-file-utils
-        appstream file
+        appstream
         hyperfine remind time sqlite3 clang-format clang-tidy
         cups-daemon cups-client
         # message windows read back as a screen reader reads them
