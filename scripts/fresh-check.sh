@@ -7,7 +7,7 @@
 #
 # test     bash scripts/test.sh, with CTest's summary
 # package  bash scripts/package.sh --install and the installed programs and entries; then the .deb alone,
-#          installed with apt-get into a second bare root, shows its theme icon in Brightdate's window
+#          installed with apt-get into a second bare root, shows the theme's icon in Brightdate's window
 # run      bash scripts/run.sh on a virtual screen, until Brightdate shows its demo list
 #
 # Needs root (chroot and mounts) and a Debian 12 host; the roots live in build/fresh and are removed at
@@ -89,9 +89,10 @@ in_root() {
     ' in_root "$1" "$2" "${SCREEN:-}"
 }
 
-# Ends a command started with `in_root ... &`: unshare, once ended, takes everything in the root with it.
+# Ends a command started with `in_root ... &`: unshare ignores SIGTERM, and once killed takes everything in
+# the root with it.
 end_in_root() {
-    pkill -TERM -P "$1" 2>/dev/null || true
+    pkill -KILL -P "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
 
@@ -163,33 +164,40 @@ check_package() {
     }
     echo "installed: /usr/bin/Brightdate, Chimewatch, Nudgeling, their entries, icons and metainfo"
 
-    # The package alone, as a person installs it: apt-get brings what it depends on, the icon theme too.
-    local deb target="$fresh/installed"
+    # The package alone, with what it depends on and recommends itself but nothing those recommend, so
+    # that only its Depends can bring the icon theme.
+    local deb target="$fresh/installed" recommends
     deb="$(ls "$root"/root/zuduza/build/package/deb/*.deb)"
+    recommends="$(dpkg-deb --field "$deb" Recommends | tr -d ',')"
     new_root "$target"
     cp "$deb" "$target/root/"
-    in_root "$target" "apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q /root/$(basename "$deb")" \
-        >>"$log" 2>&1 || {
+    in_root "$target" "apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        /root/$(basename "$deb") $recommends" >>"$log" 2>&1 || {
         tail -n 20 "$log"
         return 1
     }
     start_screen
     in_root "$target" 'mkdir -p /root/list && cd /root/list && exec /usr/bin/Brightdate' >>"$log" 2>&1 &
-    local brightdate=$! window icon
+    local brightdate=$! window icon=""
     window="$(brightdate_window)" || {
         end_in_root "$brightdate"
         echo "the installed Brightdate showed no window" >&2
         return 1
     }
-    # The theme's icon has a 64 px image; the drawn fallback has none. (Read whole: grep -q would stop
+    # The drawn fallback has 16, 32 and 48 px images only. The theme's has others (which three Qt puts
+    # in the property depends on whether the theme has an icon cache). (Read whole: grep -q would stop
     # xprop halfway through.)
-    icon="$(xprop -id "$window" _NET_WM_ICON)"
+    # The window may be joined by the offer to make the list, which has no icon of its own: read them all.
+    sleep 1
+    for window in $(xdotool search --onlyvisible --name '^Brightdate$'); do
+        icon+="$(xprop -id "$window" _NET_WM_ICON | grep -a -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')"
+    done
     end_in_root "$brightdate"
-    grep -q 'Icon (64 x 64)' <<<"$icon" || {
-        echo "the installed Brightdate's window shows no 64 x 64 theme icon: $(grep -o 'Icon ([0-9]* x [0-9]*)' <<<"$icon" | tr '\n' ' ')" >&2
+    grep -qE 'Icon \((24|64|128|256) x ' <<<"$icon" || {
+        echo "the installed Brightdate's window shows the drawn icon, not the theme's: $icon" >&2
         return 1
     }
-    echo "apt-get install of $(basename "$deb") into a bare root: the window shows the theme icon (64 x 64)"
+    echo "apt-get install of $(basename "$deb") into a bare root: the window shows the theme icon ($icon)"
 }
 
 check_run() {

@@ -11,8 +11,9 @@ packages=(
     # the theme icons' fixed sizes, drawn from the SVG; the Debian package: CPack finds the programs
     # with file(1), and dpkg-shlibdeps makes their Depends
     librsvg2-bin file dpkg-dev
-    # run (python3 makes the demo list)
+    # run (python3 makes the demo list; the icon theme's index lets Qt find the installed icons)
     libical3 libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins fonts-dejavu-core fonts-liberation locales xdg-utils
+    hicolor-icon-theme
     python3
 )
 if [ "${1:-}" = "--screenshots" ]; then

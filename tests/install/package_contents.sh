@@ -18,6 +18,8 @@ depends="$(field Depends)"
 for library in "libc6 (>= " "libqt6core6 (>= " "libqt6widgets6 (>= " "libsqlite3-0 (>= " "libcanberra0 (>= "; do
     [[ "$depends" == *"$library"* ]] || fail "Depends lacks '$library': $depends"
 done
+# What no library link shows: the icon theme whose index Qt needs to find the installed icons.
+[[ ", $depends," == *", hicolor-icon-theme,"* ]] || fail "Depends lacks hicolor-icon-theme: $depends"
 
 contents="$(dpkg-deb --contents "$deb" | awk '{ print $6 }')"
 expect() {
