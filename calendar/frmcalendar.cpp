@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "interchangecommands.h"
 #include "nextoccurrence.h"
+#include "occasiondate.h"
 #include "occasionlist.h"
 #include "occasionpaths.h"
 #include "occasiontablemodel.h"
@@ -23,7 +24,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -524,7 +524,7 @@ void frmCalendar::VScroll1Changed(int value)
 
 void frmCalendar::VScroll2Changed(int value)
 {
-    spinnerWrites(OccasionColumn::Month, QLocale::c().monthName(-value, QLocale::ShortFormat));
+    spinnerWrites(OccasionColumn::Month, monthText(-value));
 }
 
 void frmCalendar::VScroll3Changed(int value)

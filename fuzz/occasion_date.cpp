@@ -5,7 +5,8 @@
 //   a line feed
 #include "check.h"
 #include "nextoccurrence.h"
-#include "nudgeling.h"
+#include "occasiondate.h"
+#include "remindin.h"
 
 #include <QByteArrayList>
 #include <cstdint>
@@ -15,9 +16,12 @@ namespace {
 // The month the occasion's text names, as the readers take it: one of the twelve abbreviations.
 int monthOf(const QString& text)
 {
-    static const QStringList months
-        = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
-    return int(months.indexOf(text.trimmed())) + 1;
+    const QString trimmed = text.trimmed();
+    for (int month = 1; month <= 12; ++month) {
+        if (monthText(month) == trimmed)
+            return month;
+    }
+    return 0;
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include "calendarexport.h"
 
 #include "occasiondate.h"
+#include "remindin.h"
 
 #include <QCryptographicHash>
 #include <QSet>
-#include <cmath>
 #include <libical/ical.h>
-#include <limits>
 #include <memory>
 
 namespace {
@@ -32,17 +31,6 @@ const char* yearlyRule(const OccasionDate& date, Feb29Rule rule)
         break;
     }
     return "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1"; // the last day of February
-}
-
-// "Zuduza in" read as a whole number of days, as the reminder reads it: a fraction rounds to the
-// nearest, a half to the even one.
-int reminderDays(const QString& text)
-{
-    bool ok = false;
-    const double days = std::nearbyint(text.trimmed().toDouble(&ok));
-    if (!ok || !std::isfinite(days) || days < 1 || days > std::numeric_limits<qint16>::max())
-        return 0;
-    return int(days);
 }
 
 QByteArray uidOf(const OccasionRecord& row, const OccasionDate& date)
@@ -115,8 +103,8 @@ CalendarExport calendarText(const QList<OccasionRecord>& rows, Feb29Rule rule, c
         icalcomponent_add_property(event, icalproperty_new_summary(summary.constData()));
         // A birthday does not make a person busy.
         icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-        if (const int days = reminderDays(row.zuduzaIn); days > 0)
-            addAlarm(event, days, summary);
+        if (const auto days = readRemindIn(row.zuduzaIn); days && *days > 0)
+            addAlarm(event, *days, summary);
         icalcomponent_add_component(calendar.get(), event);
         ++result.events;
     }

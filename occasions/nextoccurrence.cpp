@@ -1,49 +1,18 @@
 #include "nextoccurrence.h"
 
+#include "occasiondate.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonths
-    = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
-
 struct MonthDay
 {
     int month = 0;
     int day = 0;
 };
-
-std::string_view withoutLeadingBlanks(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    return text;
-}
-
-std::string_view withoutTrailingBlanks(std::string_view text)
-{
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
-std::optional<int> decimal(std::string_view text, size_t minDigits, size_t maxDigits)
-{
-    if (text.size() < minDigits || text.size() > maxDigits)
-        return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-// Any leap year stands in for one not known, so that 29 February stays a date.
-constexpr int kLeapYear = 2000;
 
 // The day the occasion falls on in `year`; invalid when the month has no such day.
 QDate observedIn(const MonthDay& date, int year, Feb29Rule feb29)
@@ -133,37 +102,6 @@ QLatin1String ordinalEnding(int ordinal)
 }
 
 } // namespace
-
-std::optional<OccasionDate> readOccasionDateUtf8(std::string_view month, std::string_view day, std::string_view year)
-{
-    // The texts are read as the date text "month/day/year" they join into: a "/" inside a part would give
-    // a text with too many parts.
-    if (month.find('/') != std::string_view::npos || day.find('/') != std::string_view::npos)
-        return std::nullopt;
-    const auto monthFound = std::find(kMonths.begin(), kMonths.end(), withoutTrailingBlanks(month));
-    const auto dayRead = decimal(withoutTrailingBlanks(withoutLeadingBlanks(day)), 1, 2);
-    if (monthFound == kMonths.end() || !dayRead)
-        return std::nullopt;
-    OccasionDate date { int(monthFound - kMonths.begin()) + 1, *dayRead, std::nullopt };
-    if (!year.empty()) {
-        date.year = decimal(withoutLeadingBlanks(year), 4, 4);
-        if (!date.year)
-            return std::nullopt;
-    }
-    // The occasion's own date must have existed: 29 February only in a leap year.
-    if (!QDate::isValid(date.year.value_or(kLeapYear), date.month, date.day))
-        return std::nullopt;
-    return date;
-}
-
-std::optional<OccasionDate> readOccasionDate(const OccasionRecord& row)
-{
-    const QByteArray month = row.month.toUtf8();
-    const QByteArray day = row.day.toUtf8();
-    const QByteArray year = row.year.toUtf8();
-    return readOccasionDateUtf8(std::string_view(month.constData(), size_t(month.size())),
-        std::string_view(day.constData(), size_t(day.size())), std::string_view(year.constData(), size_t(year.size())));
-}
 
 std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(
     std::string_view month, std::string_view day, std::string_view year, const QDate& today, Feb29Rule feb29)

@@ -14,19 +14,6 @@ struct NextOccurrence
     int daysUntil = 0; //!< calendar days from today, 0 meaning today
 };
 
-// An occasion's date as numbers, read from its Month, Day and Year texts.
-struct OccasionDate
-{
-    int month = 0;
-    int day = 0;
-    std::optional<int> year; //!< none when the Year text is empty: the year is not known
-
-    bool operator==(const OccasionDate& other) const
-    {
-        return month == other.month && day == other.day && year == other.year;
-    }
-};
-
 // The texts worked out on the way, which the windows keep in their scratch fields.
 struct OccurrenceTexts
 {
@@ -41,12 +28,6 @@ enum class Feb29Rule {
     ObservedOnFeb28, //!< falls on 28 February then: the last day of its own month (the default)
     ObservedOnMar1, //!< falls on 1 March then: the day after 28 February
 };
-
-// No value when the texts name no real date: an unknown month, 31 April, 29 February of a common year.
-// Blanks beside the "/" that would join the texts are ignored. An empty year is one not known, and
-// without a year 29 February is a real date.
-std::optional<OccasionDate> readOccasionDateUtf8(std::string_view month, std::string_view day, std::string_view year);
-std::optional<OccasionDate> readOccasionDate(const OccasionRecord& row);
 
 // Fails (no value) when the occasion's date or this year's date is not a real date. An empty year
 // means the year is not known: the day still counts, with no ordinal, and 29 February is a real date.

@@ -5,15 +5,13 @@
 #include "occasionlist.h"
 #include "occasionpaths.h"
 #include "passrecord.h"
+#include "remindin.h"
 #include "suitesettings.h"
 #include "terminaltext.h"
 
-#include <QLocale>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <limits>
 
 namespace {
 
@@ -21,16 +19,6 @@ const QString kReminderTitle = QStringLiteral("I remembered");
 
 // How far back missed occasions are looked for.
 constexpr qint64 kMostDaysMissed = 60;
-
-// No number, however written, is this long; reading a longer text would only waste time.
-constexpr qsizetype kLongestNumber = 64;
-
-std::optional<qint16> inRange(double whole)
-{
-    if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return qint16(whole);
-}
 
 // Due when the days until the occasion are at most its reminder window; an unreadable window reminds on
 // the day itself only, rather than reusing another row's window.
@@ -69,37 +57,6 @@ std::optional<PastOccurrence> fellOn(const std::optional<NextOccurrence>& fromFi
 }
 
 } // namespace
-
-std::optional<qint16> readRemindIn(const QString& text)
-{
-    if (text.size() > kLongestNumber)
-        return std::nullopt;
-    // The user's own number format first, then the plain C form that the spinner writes.
-    bool ok = false;
-    double value = QLocale::system().toDouble(text.trimmed(), &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return inRange(std::nearbyint(value)); // the default rounding mode: a half to the even number
-}
-
-std::optional<qint16> readRemindIn(std::string_view utf8)
-{
-    // A character takes at most three bytes: more bytes than that are more characters than any number.
-    if (qsizetype(utf8.size()) > 3 * kLongestNumber)
-        return std::nullopt;
-    // Plain digits, as the spinner writes them, need no number reading; anything else takes the long way.
-    const bool negative = !utf8.empty() && utf8.front() == '-';
-    const std::string_view digits = utf8.substr(negative ? 1 : 0);
-    if (digits.empty() || digits.size() > 6
-        || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return readRemindIn(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
-    int value = 0;
-    for (const char c : digits)
-        value = value * 10 + (c - '0');
-    return inRange(negative ? -value : value);
-}
 
 Nudgeling::Nudgeling(IClock& clock, IDialogs& dialogs, QObject* parent)
     : QObject(parent)

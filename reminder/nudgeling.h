@@ -5,17 +5,10 @@
 
 #include <QObject>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 class IClock;
 class IDialogs;
-
-// `Zuduza in` as a 16-bit signed whole number, a fraction rounded half to even; nothing when the
-// text is no number or lies outside that range. A text far longer than any number is no number: it is
-// turned down at once rather than read.
-std::optional<qint16> readRemindIn(const QString& text);
-std::optional<qint16> readRemindIn(std::string_view utf8);
 
 // The startup reminder's one window. It is never shown, so it is no widget: it holds the record
 // source, its load step walks every occasion once and shows a message for each one that is due, and

@@ -6,6 +6,7 @@
 #include "savefile.h"
 
 #include <QDir>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +22,7 @@ const QList<OccasionRecord> kRows = {
     occasion("March", "Wedding Anniversary", "Mar ", " 1", "1985", "30"),
     occasion("New Year", "Birthday", "Jan", "1", "2000", "1"),
     occasion("Old Year", "Birthday", "Dec", "31", "1990", ""),
+    occasion("Far ahead", "Birthday", "Aug", "8", "1960", "1,000"),
     occasion("Cleo", "Birthday", "Feb", "29", "", "3"),
     occasion("Dan", "Birthday", "Jul", "04", "", "0"),
     occasion("Smith, \"Zoë\"; Jr. \\ a name long enough that the line must be folded ✓",
@@ -33,6 +35,10 @@ const QList<OccasionRecord> kRows = {
     occasion("Not a date", "Birthday", "Apr", "31", "1970", "1"),
     occasion("Not a leap year", "Birthday", "Feb", "29", "1981", "1"),
 };
+
+// The days ahead of the alarms whose "Zuduza in" is not plain digits: a fraction rounds half to even,
+// and thousands are grouped as the user writes them.
+const QHash<QString, int> kAlarmDays = { { "2.5", 2 }, { "1,000", 1000 } };
 
 const QList<QDate> kToday = { QDate(2023, 2, 28), QDate(2023, 3, 1), QDate(2024, 2, 28), QDate(2024, 2, 29),
     QDate(2024, 3, 1), QDate(2025, 2, 28), QDate(2025, 3, 1), QDate(2027, 3, 1), QDate(2025, 1, 1), QDate(2025, 3, 14),
@@ -79,7 +85,7 @@ int main(int argc, char** argv)
         for (const OccasionRecord& row : kRows) {
             if (!ComputeNextOccurrence(row.month, row.day, row.year, kToday.front(), nullptr, rule))
                 continue;
-            alarms[summaryOf(row)] = row.zuduzaIn == "2.5" ? 2 : row.zuduzaIn.toInt();
+            alarms[summaryOf(row)] = kAlarmDays.value(row.zuduzaIn, row.zuduzaIn.toInt());
             for (const QDate& today : kToday) {
                 const auto next = ComputeNextOccurrence(row.month, row.day, row.year, today, nullptr, rule);
                 if (!next)

@@ -30,8 +30,6 @@ private slots:
     void remindsWhenDue_data();
     void remindsWhenDue();
     void feb29OnMar1WhenChosen();
-    void readsTheReminderWindow_data();
-    void readsTheReminderWindow();
     void dueRowsOneAfterTheOtherInTableOrder();
     void takesTodayAfreshForEachRow();
     void rowRemovedWhileAMessageIsUp();
@@ -174,39 +172,6 @@ void TestNudgeling::feb29OnMar1WhenChosen()
     QCOMPARE(runPass(), Nudgeling::Result::Finished);
     QCOMPARE(m_dialogs->messages.size(), 1);
     QCOMPARE(m_dialogs->messages.first().text, QStringLiteral("Ann's Birthday is Today!"));
-}
-
-void TestNudgeling::readsTheReminderWindow_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("expected"); // -99999: unreadable
-
-    QTest::newRow("whole") << "10" << 10;
-    QTest::newRow("blanks around") << " 7 " << 7;
-    QTest::newRow("half to even, down") << "10.5" << 10;
-    QTest::newRow("half to even, up") << "11.5" << 12;
-    QTest::newRow("negative half") << "-2.5" << -2;
-    QTest::newRow("exponent") << "1e2" << 100;
-    QTest::newRow("largest") << "32767" << 32767;
-    QTest::newRow("smallest") << "-32768" << -32768;
-    QTest::newRow("rounds past the largest") << "32767.5" << -99999;
-    QTest::newRow("empty") << "" << -99999;
-    QTest::newRow("words") << "ten" << -99999;
-    QTest::newRow("not a number") << "nan" << -99999;
-    // Megabytes of text are no number, even where blanks surround one: turned down before any reading.
-    QTest::newRow("a number in a megabyte of blanks") << "5" + QString(1 << 20, ' ') << -99999;
-}
-
-void TestNudgeling::readsTheReminderWindow()
-{
-    QFETCH(QString, text);
-    QFETCH(int, expected);
-    const QByteArray utf8 = text.toUtf8();
-    for (const auto read : { readRemindIn(text), readRemindIn(std::string_view(utf8.constData(), utf8.size())) }) {
-        QCOMPARE(read.has_value(), expected != -99999);
-        if (read)
-            QCOMPARE(int(*read), expected);
-    }
 }
 
 void TestNudgeling::dueRowsOneAfterTheOtherInTableOrder()

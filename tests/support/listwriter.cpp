@@ -6,11 +6,11 @@
 //   listwriter churn PATH  adds, changes and removes occasions that are never due, one save each;
 //                          prints how many rounds it has made every hundred rounds
 #include "connection.h"
+#include "occasiondate.h"
 #include "recordsource.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QLocale>
 #include <cstdio>
 #include <cstring>
 
@@ -22,7 +22,7 @@ int add(const QString& path)
     source.setDatabaseName(path);
     source.Refresh();
     const QDate today = QDate::currentDate();
-    const QString month = QLocale::c().monthName(today.month(), QLocale::ShortFormat);
+    const QString month = monthText(today.month());
     std::vector<qint64> keys;
     for (int n = 0;; ++n) {
         source.AddNew();
