@@ -1,5 +1,6 @@
 #include "occasionlist.h"
 
+#include "occasionschema.h"
 #include "openobjects.h"
 #include "sqlitehandle.h"
 
@@ -20,13 +21,8 @@ void createOccasionList(const QString& path)
             SQLITE_CANTOPEN, QStringLiteral("%1 already exists: a new occasion list never replaces a file.").arg(path));
     try {
         SqliteDb db = Sqlite::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
-        Sqlite::execute(db.get(),
-            QStringLiteral("BEGIN;"
-                           "CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, "
-                           "Year TEXT, \"Zuduza in\" TEXT);"
-                           "CREATE INDEX Name ON Calender (Name);"
-                           "COMMIT;"),
-            path);
+        Sqlite::execute(
+            db.get(), QLatin1String("BEGIN;") + QLatin1String(kOccasionSchema) + QLatin1String("COMMIT;"), path);
     } catch (const StoreError&) {
         QFile::remove(path);
         throw;

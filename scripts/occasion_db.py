@@ -1,26 +1,31 @@
 #!/usr/bin/python3
-"""Makes occasion lists (Zuduza.mdb) for the list run.sh starts with and the benchmarks.
+"""Makes occasion lists (Zuduza.mdb) for the list run.sh starts with, the benchmarks and the tests, in the
+shape the store makes them (occasions/schema.sql). The tests import it for create() and MONTHS.
 
   occasion_db.py demo PATH          a few example occasions, some due around today
+  occasion_db.py rows PATH ROW...   the rows given, each as an SQL value list "('Ann', 'Birthday', ...)"
   occasion_db.py none-due PATH N    N occasions of which none is due today (for timing the reminder)
   occasion_db.py remind PATH OUT    the occasions of list PATH as a file for the program remind(1),
                                     one REM line each with its advance warning (for the benchmark)
 """
 import datetime
+import os
 import sqlite3
 import sys
 
-SCHEMA = """
-CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);
-CREATE INDEX Name ON Calender (Name);
-"""
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "occasions", "schema.sql")) as f:
+    SCHEMA = f.read()
+# The months as the list stores them, in every language the same.
 MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
 
 
-def create(path, rows):
+def create(path, rows=(), sql_rows=()):
+    """A new list holding the rows (tuples of six values), then the rows written as SQL value lists."""
     db = sqlite3.connect(path)
     db.executescript(SCHEMA)
     db.executemany('INSERT INTO Calender VALUES (?, ?, ?, ?, ?, ?)', rows)
+    for row in sql_rows:
+        db.execute(f"INSERT INTO Calender VALUES {row}")
     db.commit()
     db.close()
 
@@ -63,6 +68,8 @@ def main():
     today = datetime.date.today()
     if kind == "demo":
         create(path, demo_rows(today))
+    elif kind == "rows":
+        create(path, sql_rows=sys.argv[3:])
     elif kind == "none-due":
         create(path, none_due_rows(today, int(sys.argv[3])))
     elif kind == "remind":

@@ -11,11 +11,7 @@ brightdate="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/
 list="$work/Zuduza.mdb"
 e2e_logs+=("$work/stderr.txt")
 
-sqlite3 "$list" <<'SQL'
-CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);
-CREATE INDEX Name ON Calender (Name);
-INSERT INTO Calender VALUES ('Ann', 'Birthday', 'Mar', '14', '1970', '10');
-SQL
+e2e_make_list "$list" "('Ann', 'Birthday', 'Mar', '14', '1970', '10')"
 
 # Starts Brightdate in $work and finds its window; sets pid, window and menubar.
 start_brightdate() {

@@ -11,6 +11,9 @@ passes="${PASSES:-30}"
 work="$(mktemp -d)"
 writer_pid=""
 trap '[ -z "$writer_pid" ] || kill "$writer_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+# The lists' maker, for the Python script below.
+PYTHONPATH="$(cd "$(dirname "$0")/../../scripts" && pwd)"
+export PYTHONPATH
 cd "$work"
 python="$(command -v /usr/bin/python3 || command -v python3)"
 fail() {
@@ -19,18 +22,15 @@ fail() {
 }
 
 "$python" - <<'PY'
-import datetime, sqlite3
+import datetime
+from occasion_db import MONTHS, create
 today = datetime.date.today()
-db = sqlite3.connect("Zuduza.mdb")
-db.executescript('CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);'
-                 'CREATE INDEX Name ON Calender (Name);')
 rows = []
 for i in range(2000):
     due = i % 100 == 50
-    rows.append((f"Person {i}", "Birthday", today.strftime("%b") if due else "Jan", str(today.day) if due else "1",
+    rows.append((f"Person {i}", "Birthday", MONTHS[today.month - 1] if due else "Jan", str(today.day) if due else "1",
                  "1970", "0" if due else "-1"))
-db.executemany("INSERT INTO Calender VALUES (?, ?, ?, ?, ?, ?)", rows)
-db.commit()
+create("Zuduza.mdb", rows)
 with open("expected.txt", "w") as expected:
     expected.write("Nudgeling: there is no screen to show a message window on.\n")
     for name, occasion, month, day, year, remind in rows:

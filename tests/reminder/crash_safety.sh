@@ -12,6 +12,9 @@ kills="${KILLS:-50}"
 # kills to land in it.
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The lists' maker, for the Python scripts below.
+PYTHONPATH="$(cd "$(dirname "$0")/../../scripts" && pwd)"
+export PYTHONPATH
 cd "$work"
 # Debian's own Python starts at once; one found first on PATH may first resolve which version to run.
 python="$(command -v /usr/bin/python3 || command -v python3)"
@@ -27,17 +30,12 @@ is_hot() {
     [ -s Zuduza.mdb-journal ] && [ "$(head -c 8 Zuduza.mdb-journal | tr -d '\0' | wc -c)" -gt 0 ]
 }
 
-sqlite3 Zuduza.mdb <<'SQL'
-CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);
-CREATE INDEX Name ON Calender (Name);
-SQL
 "$python" - <<'PY'
-import datetime, sqlite3
+import datetime
+from occasion_db import MONTHS, create
 today = datetime.date.today()
-db = sqlite3.connect("Zuduza.mdb")
-db.execute("INSERT INTO Calender VALUES ('Ann', 'Birthday', ?, ?, '1970', '0')", (today.strftime("%b"), str(today.day)))
-db.execute("INSERT INTO Calender VALUES ('Ben', 'Birthday', 'Jan', '1', '1970', '-1')")
-db.commit()
+create("Zuduza.mdb", [("Ann", "Birthday", MONTHS[today.month - 1], str(today.day), "1970", "0"),
+                      ("Ben", "Birthday", "Jan", "1", "1970", "-1")])
 PY
 
 journals=0
@@ -56,6 +54,7 @@ while ((i < kills)); do
     ! is_hot || fail "a live journal of $(stat -c %s Zuduza.mdb-journal) bytes is still there after Nudgeling"
     "$python" - <<'PY' || fail "see above"
 import datetime, sqlite3, sys
+from occasion_db import MONTHS
 today = datetime.date.today()
 db = sqlite3.connect("file:Zuduza.mdb?mode=ro", uri=True)
 check = db.execute("PRAGMA integrity_check").fetchall()
@@ -67,7 +66,7 @@ if lost:
     sys.exit(f"{len(lost)} saved occasions lost, {lost[:3]}")
 due = [f"I remembered: {name}'s {occasion} is Today!" for name, occasion in db.execute(
     "SELECT Name, Occasion FROM Calender WHERE \"Zuduza in\" = '0' AND Month = ? AND Day = ? ORDER BY rowid",
-    (today.strftime("%b"), str(today.day)))]
+    (MONTHS[today.month - 1], str(today.day)))]
 shown = open("nudgeling.txt").read().split("\n")[1:-1]
 if shown != due:
     sys.exit(f"reminders {len(shown)}, due {len(due)}: first difference "

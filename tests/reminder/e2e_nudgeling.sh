@@ -38,20 +38,14 @@ expect_lines() {
 
 # --- Two occasions due today (Ben's 3 days ahead, Ann's on the day) and one not due -----------------
 # The expected texts follow from today's date: Ben's ordinal is the year of his next date less 1990.
-ben="$(python3 - "$work/Zuduza.mdb" <<'PY'
-import datetime, sqlite3, sys
-months = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+ben="$(PYTHONPATH="$e2e_scripts" python3 - "$work/Zuduza.mdb" <<'PY'
+import datetime, sys
+from occasion_db import MONTHS, create
 today = datetime.date.today()
 def row(name, occasion, ahead, remind):
     d = today + datetime.timedelta(days=ahead)
-    return (name, occasion, months[d.month - 1], str(d.day), "1990", str(remind))
-db = sqlite3.connect(sys.argv[1])
-db.executescript('CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);'
-                 'CREATE INDEX Name ON Calender (Name);')
-db.executemany("INSERT INTO Calender VALUES (?, ?, ?, ?, ?, ?)",
-               [row("Ben", "Wedding", 3, 7), row("Dora", "Birthday", 20, 5), row("Ann", "Birthday", 0, 0)])
-db.commit()
-db.close()
+    return (name, occasion, MONTHS[d.month - 1], str(d.day), "1990", str(remind))
+create(sys.argv[1], [row("Ben", "Wedding", 3, 7), row("Dora", "Birthday", 20, 5), row("Ann", "Birthday", 0, 0)])
 print(f"Ben's {(today + datetime.timedelta(days=3)).year - 1990} Wedding in 3 Days")
 PY
 )"
@@ -86,15 +80,11 @@ echo "no screen: reminders and the failure on stderr, statuses 0 and $status"
 
 # --- Control characters in a name reach a terminal escaped, the NUL too, and the line is whole -------
 mkdir "$work/controls"
-python3 - "$work/controls/Zuduza.mdb" <<'PY'
-import datetime, sqlite3, sys
-months = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+PYTHONPATH="$e2e_scripts" python3 - "$work/controls/Zuduza.mdb" <<'PY'
+import datetime, sys
+from occasion_db import MONTHS, create
 today = datetime.date.today()
-db = sqlite3.connect(sys.argv[1])
-db.execute('CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT)')
-db.execute("INSERT INTO Calender VALUES (?, ?, ?, ?, '1990', '0')",
-           ("Ann\0Bea\x1b[2J\tC:\\0", "Birthday", months[today.month - 1], str(today.day)))
-db.commit()
+create(sys.argv[1], [("Ann\0Bea\x1b[2J\tC:\\0", "Birthday", MONTHS[today.month - 1], str(today.day), "1990", "0")])
 PY
 (cd "$work/controls" && DISPLAY="" exec "$nudgeling") 2>"$work/stderr.txt" || fail "status $?"
 expect_lines "$work/stderr.txt" "escaped lines" "Nudgeling: there is no screen to show a message window on." \

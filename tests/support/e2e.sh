@@ -7,6 +7,8 @@
 # Real X11 windows on that screen: not the offscreen plugin, nor a Wayland desktop the script runs in. Qt
 # picks the platform itself, as it does for a person (with no screen at all Nudgeling chooses its own).
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# The lists' maker (occasion_db.py), which an inline Python script imports with PYTHONPATH="$e2e_scripts".
+e2e_scripts="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts" && pwd)"
 
 work="$(mktemp -d)"
 export PULSE_SERVER=unix:/nonexistent/pulse.sock CANBERRA_DRIVER=pulse
@@ -98,13 +100,7 @@ e2e_run_answering() {
 
 # Makes the occasion list $1 with the rows given as SQL value lists, e.g. "('Ann', 'Birthday', ...)".
 e2e_make_list() {
-    local file="$1" row
-    shift
-    {
-        echo 'CREATE TABLE Calender (Name TEXT, Occasion TEXT, Month TEXT, Day TEXT, Year TEXT, "Zuduza in" TEXT);'
-        echo 'CREATE INDEX Name ON Calender (Name);'
-        for row in "$@"; do echo "INSERT INTO Calender VALUES $row;"; done
-    } | sqlite3 "$file"
+    /usr/bin/python3 "$e2e_scripts/occasion_db.py" rows "$@"
 }
 
 # A private print spooler with one queue, the default, that writes each job's document to

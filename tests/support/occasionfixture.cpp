@@ -69,9 +69,16 @@ void remakeTable(
 {
     createOccasionList(path);
     Connection connection(path);
+    // The new table gets the index every list is made with.
+    QString index;
+    {
+        const auto found = connection.openSnapshot(
+            QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Calender'"));
+        index = found->value(QStringLiteral("sql"));
+    }
     connection.execute(QStringLiteral("DROP TABLE Calender"));
     connection.execute(createTable);
-    connection.execute(QStringLiteral("CREATE INDEX Name ON Calender (Name)"));
+    connection.execute(index);
     for (const QVariantList& row : rows)
         connection.execute(insert, row);
 }
