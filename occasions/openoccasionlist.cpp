@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -18,11 +19,11 @@ namespace {
 // such sleeps keep missing, so a reader could wait out any timeout. Looking again every quarter of a
 // millisecond finds the first instant. Five seconds of it end in a "locked" failure.
 constexpr auto kLockPoll = std::chrono::microseconds(250);
-constexpr int kLockPolls = 5 * 1000 * 4;
+std::atomic<long long> lockPolls { std::chrono::seconds(5) / kLockPoll };
 
 int waitForLock(void* /*unused*/, int polls)
 {
-    if (polls >= kLockPolls)
+    if (polls >= lockPolls.load(std::memory_order_relaxed))
         return 0;
     std::this_thread::sleep_for(kLockPoll);
     return 1;
@@ -179,6 +180,12 @@ OccasionTable checkShape(sqlite3* db, const QString& path, OpenMode mode)
 }
 
 } // namespace
+
+std::chrono::milliseconds setLockWait(std::chrono::milliseconds wait)
+{
+    const long long before = lockPolls.exchange(wait / kLockPoll, std::memory_order_relaxed);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(before * kLockPoll);
+}
 
 SqliteDb openOccasionList(const QString& path, OpenMode mode, OccasionTable* table)
 {

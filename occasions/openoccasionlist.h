@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 
 // What opening found out about the table Calender.
 struct OccasionTable
@@ -19,3 +20,8 @@ struct OccasionTable
 // it but for rolling back a save that a stopped program left unfinished (as every engine that may write
 // the file does on opening it). Read-only opening runs no statement that writes.
 SqliteDb openOccasionList(const QString& path, OpenMode mode, OccasionTable* table = nullptr);
+
+// How long every handle, open or still to be opened, waits for another program's lock before the "in use"
+// failure: five seconds unless changed. Tests that hold a lock on purpose shorten it, so as not to wait.
+// Returns the wait it replaces.
+std::chrono::milliseconds setLockWait(std::chrono::milliseconds wait);

@@ -159,7 +159,8 @@ private slots:
 
     void editThatCannotBeSavedStopsTheBackup()
     {
-        // Another program holds the file locked for writing past the busy timeout.
+        // Another program holds the file locked for writing past the wait for its lock.
+        const ShortLockWait shortWait;
         Connection other(m_list);
         other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
         m_source->setField(OccasionColumn::Name, QStringLiteral("Annabel"));

@@ -998,9 +998,10 @@ private slots:
         }
     }
 
-    // Another program holding the file past the busy timeout: the reason says so, and Retry saves.
+    // Another program holding the file past the wait for its lock: the reason says so, and Retry saves.
     void closingRetriesWhenALockIsReleased()
     {
+        const ShortLockWait shortWait;
         openWindow(threeRows());
         typeInto("Text2", QStringLiteral("Gala"));
         Connection other(kList);

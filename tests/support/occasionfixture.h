@@ -1,6 +1,7 @@
 #pragma once
 
 #include "occasionrecord.h"
+#include "openoccasionlist.h"
 
 #include <QByteArray>
 #include <QList>
@@ -73,3 +74,20 @@ QList<std::pair<const char*, HostileCase>> allHostileLists();
 // The rows of every hostile list that is not damaged, in table order: each due on 6 March (today in the
 // tests that run Nudgeling over them), named Ann, Ben, Cleo, Dora, Emil and Fay.
 QList<OccasionRecord> hostileRows();
+
+// For a test that holds the list locked on purpose: while it lives, a program gives up waiting for the
+// lock after a twentieth of a second, not five, and fails as it would have.
+class ShortLockWait
+{
+public:
+    ShortLockWait()
+        : m_before(setLockWait(std::chrono::milliseconds(50)))
+    {
+    }
+    ~ShortLockWait() { setLockWait(m_before); }
+    ShortLockWait(const ShortLockWait&) = delete;
+    ShortLockWait& operator=(const ShortLockWait&) = delete;
+
+private:
+    std::chrono::milliseconds m_before;
+};
