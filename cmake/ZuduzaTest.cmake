@@ -1,38 +1,74 @@
-# zuduza_add_test(NAME name SOURCES a.cpp... LIBS lib... [ENV "A=b;C=d"] [TIMEOUT s])
-# One QtTest executable per test, headless, with a pinned locale, and a config folder of its own that
-# holds no settings and a state folder of its own, so that a person's own choices and records never reach a
-# test.
-function(zuduza_add_test)
-    cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
-    if(NOT T_TIMEOUT)
-        set(T_TIMEOUT 120)
-    endif()
-    add_executable(${T_NAME} ${T_SOURCES})
-    target_link_libraries(${T_NAME} PRIVATE testsupport Qt6::Test ${T_LIBS})
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8;ASAN_OPTIONS=detect_leaks=0;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.config;XDG_STATE_HOME=${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.state;${T_ENV}")
-endfunction()
+# zuduza_add_test(NAME name
+#     SOURCES a.cpp... [LIBS lib...] [UNPRIVILEGED function...]  a QtTest program built from the sources
+#   | SCRIPT path [ARGS arg...]                                  a bash script
+#   | COMMAND program [arg...]                                   any other program (a target's name is its file)
+#     [LABELS label...] [ENV "A=b;C=d"] [TIMEOUT s])
+#
+# Every test runs with a pinned locale and a home, config, data, state and cache folder of its own, made
+# empty before each run (test-homes/<name> in the build folder), so that a person's own choices and
+# records never reach a test and a test leaves nothing in the person's home. QtTest programs run headless.
+#
+# Labels: unit (fast and in-process; the default for SOURCES), e2e (real programs, X servers, bus peers;
+# the default otherwise), slow (about ten seconds or more). `ctest -L unit` is the quick run.
+#
+# UNPRIVILEGED names test functions that need a user whom file permissions stop: when root runs the tests,
+# they run again as nobody in the test <name>_unprivileged.
+set(ZUDUZA_TEST_LABELS unit e2e slow)
+set(ZUDUZA_TEST_ENVIRONMENT LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 ASAN_OPTIONS=detect_leaks=0
+    ZUDUZA_BIN=${ZUDUZA_PROGRAM_DIR})
+set(ZUDUZA_TEST_SUPPORT ${CMAKE_CURRENT_LIST_DIR}/../tests/support)
 
-# zuduza_add_script_test(NAME name SCRIPT path [ARGS ...] [TIMEOUT s])
-# A shell-driven end-to-end test of a real program.
-function(zuduza_add_script_test)
-    cmake_parse_arguments(T "" "NAME;SCRIPT;TIMEOUT" "ARGS" ${ARGN})
-    if(NOT T_TIMEOUT)
+function(zuduza_add_test)
+    cmake_parse_arguments(T "" "NAME;SCRIPT;TIMEOUT" "SOURCES;LIBS;UNPRIVILEGED;ARGS;COMMAND;LABELS;ENV" ${ARGN})
+    if(T_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "zuduza_add_test(${T_NAME}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
+    endif()
+    set(env ${ZUDUZA_TEST_ENVIRONMENT})
+    if(T_SOURCES)
+        add_executable(${T_NAME} ${T_SOURCES})
+        target_link_libraries(${T_NAME} PRIVATE testsupport Qt6::Test ${T_LIBS})
+        set(command $<TARGET_FILE:${T_NAME}>)
+        set(kind unit)
+        list(APPEND env QT_QPA_PLATFORM=offscreen)
+    elseif(T_SCRIPT)
+        set(command bash ${T_SCRIPT} ${T_ARGS})
+        set(kind e2e)
+    elseif(T_COMMAND)
+        set(command ${T_COMMAND})
+        list(GET command 0 program)
+        if(TARGET ${program})
+            list(POP_FRONT command)
+            list(PREPEND command $<TARGET_FILE:${program}>)
+        endif()
+        set(kind e2e)
+    else()
+        message(FATAL_ERROR "zuduza_add_test(${T_NAME}): give SOURCES, SCRIPT or COMMAND")
+    endif()
+    if(NOT T_LABELS)
+        set(T_LABELS ${kind})
+    endif()
+    if(NOT T_TIMEOUT AND kind STREQUAL "unit")
+        set(T_TIMEOUT 120)
+    elseif(NOT T_TIMEOUT)
         set(T_TIMEOUT 180)
     endif()
-    add_test(NAME ${T_NAME} COMMAND bash ${T_SCRIPT} ${T_ARGS})
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8;ASAN_OPTIONS=detect_leaks=0;ZUDUZA_BIN=${ZUDUZA_PROGRAM_DIR}")
+    list(APPEND env ${T_ENV})
+
+    _zuduza_register_test(${T_NAME} "${command}")
+    if(T_UNPRIVILEGED)
+        _zuduza_register_test(${T_NAME}_unprivileged
+            "bash;${ZUDUZA_TEST_SUPPORT}/unprivileged.sh;$<TARGET_FILE:${T_NAME}>;${T_UNPRIVILEGED}")
+    endif()
 endfunction()
 
-# zuduza_add_unprivileged_test(TEST name FUNCTIONS f...)
-# The test functions of the QtTest program `name` that need a user whom file permissions stop, run as
-# such a user (nobody) when root runs the tests; test name_unprivileged.
-function(zuduza_add_unprivileged_test)
-    cmake_parse_arguments(T "" "TEST" "FUNCTIONS" ${ARGN})
-    add_test(NAME ${T_TEST}_unprivileged
-        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/unprivileged.sh $<TARGET_FILE:${T_TEST}> ${T_FUNCTIONS})
-    set_tests_properties(${T_TEST}_unprivileged PROPERTIES TIMEOUT 60
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8;ASAN_OPTIONS=detect_leaks=0")
+# The test itself, in its own folders; reads the caller's labels, environment and timeout.
+function(_zuduza_register_test name command)
+    foreach(label IN LISTS T_LABELS)
+        if(NOT label IN_LIST ZUDUZA_TEST_LABELS)
+            message(FATAL_ERROR "zuduza_add_test(${name}): label ${label} is none of ${ZUDUZA_TEST_LABELS}")
+        endif()
+    endforeach()
+    add_test(NAME ${name}
+        COMMAND bash ${ZUDUZA_TEST_SUPPORT}/isolated.sh ${CMAKE_BINARY_DIR}/test-homes/${name} ${command})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}" ENVIRONMENT "${env}")
 endfunction()

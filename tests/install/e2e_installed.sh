@@ -31,7 +31,7 @@ mkdir -p "$home"
 launch() {
     (
         cd "$home"
-        unset XDG_DATA_HOME XDG_CONFIG_HOME
+        unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_STATE_HOME XDG_CACHE_HOME
         export HOME="$home" PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$share:/usr/share"
         exec gio launch "$1"
     ) 2>>"$work/stderr.txt" || fail "gio launch $1 failed"

@@ -16,7 +16,8 @@ trap 'rm -rf "$copy"' EXIT
 cp "$program" "$copy/"
 chmod 755 "$copy" "$copy/$(basename "$program")"
 status=0
-(cd "$copy" && setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$copy" \
+(cd "$copy" && setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$copy" XDG_CONFIG_HOME="$copy/.config" \
+    XDG_DATA_HOME="$copy/.local/share" XDG_STATE_HOME="$copy/.local/state" XDG_CACHE_HOME="$copy/.cache" \
     "./$(basename "$program")" "$@") >"$copy/output.txt" 2>&1 || status=$?
 cat "$copy/output.txt"
 [ "$status" -eq 0 ] || exit "$status"
