@@ -13,6 +13,7 @@ runs=${1:-5}
 source bench/build.sh
 bench_build Brightdate bench_brightdate_start
 source tests/support/e2e.sh
+e2e_screen
 harness="$build/bench/bench_brightdate_start"
 program="$build/bin/Brightdate"
 

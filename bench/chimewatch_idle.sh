@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 source bench/build.sh
 bench_build Chimewatch bench_idlefloor
 source tests/support/e2e.sh
+e2e_screen
 
 "$build/bin/Chimewatch" >/dev/null 2>&1 &
 chime=$!

@@ -19,6 +19,7 @@ shots="$PWD/data/screenshots"
 mkdir -p "$shots"
 
 source tests/support/e2e.sh
+e2e_screen
 export ASAN_OPTIONS=detect_leaks=0
 e2e_logs+=("$work/stderr.txt")
 

@@ -4,6 +4,7 @@
 set -euo pipefail
 
 source "$(dirname "$0")/../support/e2e.sh"
+e2e_screen
 program="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Chimewatch"
 e2e_logs+=("$work/out.log")
 

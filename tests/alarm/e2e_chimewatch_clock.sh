@@ -6,6 +6,7 @@
 set -euo pipefail
 
 source "$(dirname "$0")/../support/e2e.sh"
+e2e_screen
 program="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Chimewatch"
 read_message=("/usr/bin/python3" "$(dirname "$0")/../support/message_window.py" Chimewatch Brightdate)
 faketime_lib=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1) || true

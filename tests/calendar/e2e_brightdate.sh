@@ -7,6 +7,7 @@
 set -euo pipefail
 
 source "$(dirname "$0")/../support/e2e.sh"
+e2e_screen
 brightdate="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Brightdate"
 list="$work/Zuduza.mdb"
 e2e_logs+=("$work/stderr.txt")

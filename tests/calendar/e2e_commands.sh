@@ -9,6 +9,7 @@
 set -euo pipefail
 
 source "$(dirname "$0")/../support/e2e.sh"
+e2e_screen
 brightdate="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Brightdate"
 programs="$work/Bob's \"programs\" 50%"
 folder="$work/Ann's \"list\" 100%"

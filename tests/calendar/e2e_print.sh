@@ -6,6 +6,7 @@
 set -euo pipefail
 
 source "$(dirname "$0")/../support/e2e.sh"
+e2e_screen
 program="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Brightdate"
 e2e_logs+=("$work/stderr.txt")
 

@@ -2,35 +2,30 @@
 # Each program from a terminal: --help and --version answer without a screen, and a mistaken option
 # or argument is named on stderr with exit status 2. Nudgeling answers without loading the GUI.
 set -euo pipefail
+source "$(dirname "$0")/../support/e2e.sh"
 
 bin="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}"
 version="${1:?the version the programs report}"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 unset DISPLAY WAYLAND_DISPLAY
-export HOME="$out/home" XDG_RUNTIME_DIR="$out"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work"
 unset XDG_DATA_HOME
 
 for program in Brightdate Chimewatch Nudgeling; do
     status=0
-    env -u QT_QPA_PLATFORM "$bin/$program" --help >"$out/stdout" 2>"$out/stderr" || status=$?
-    [ "$status" -eq 0 ] || fail "$program --help ended with status $status: $(cat "$out/stderr")"
-    grep -q "^Usage: .*$program \[options\]$" "$out/stdout" || fail "$program --help: $(cat "$out/stdout")"
-    grep -q "Zuduza.mdb" "$out/stdout" || fail "$program --help does not say where the list is read"
+    env -u QT_QPA_PLATFORM "$bin/$program" --help >"$work/stdout" 2>"$work/stderr" || status=$?
+    [ "$status" -eq 0 ] || fail "$program --help ended with status $status: $(cat "$work/stderr")"
+    grep -q "^Usage: .*$program \[options\]$" "$work/stdout" || fail "$program --help: $(cat "$work/stdout")"
+    grep -q "Zuduza.mdb" "$work/stdout" || fail "$program --help does not say where the list is read"
 
     [ "$(env -u QT_QPA_PLATFORM "$bin/$program" --version)" = "$program $version" ] || fail "$program --version"
 
     # The windowed programs judge options once Qt has taken its own, with their platform up.
     for mistake in "--bogus:Unknown option 'bogus'." "list.mdb:Unexpected argument 'list.mdb'."; do
         status=0
-        QT_QPA_PLATFORM=offscreen "$bin/$program" "${mistake%%:*}" >"$out/stdout" 2>"$out/stderr" || status=$?
+        QT_QPA_PLATFORM=offscreen "$bin/$program" "${mistake%%:*}" >"$work/stdout" 2>"$work/stderr" || status=$?
         [ "$status" -eq 2 ] || fail "$program ${mistake%%:*} ended with status $status"
-        grep -qxF "$program: ${mistake#*:}" "$out/stderr" || fail "$program ${mistake%%:*}: $(cat "$out/stderr")"
-        [ ! -s "$out/stdout" ] || fail "$program ${mistake%%:*} wrote to stdout: $(cat "$out/stdout")"
+        grep -qxF "$program: ${mistake#*:}" "$work/stderr" || fail "$program ${mistake%%:*}: $(cat "$work/stderr")"
+        [ ! -s "$work/stdout" ] || fail "$program ${mistake%%:*} wrote to stdout: $(cat "$work/stdout")"
     done
 done
 
@@ -39,13 +34,13 @@ help="$(env -u QT_QPA_PLATFORM "$bin/Brightdate" --help)"
 grep -qF "$HOME/.local/share/zuduza" <<<"$(tr -s ' \n' ' ' <<<"$help")" || fail "Brightdate --help names no data folder"
 # Qt's own single-dash words are not read as letters: -reverse holds no -v.
 status=0
-"$bin/Nudgeling" -reverse >"$out/stdout" 2>"$out/stderr" || status=$?
-[ "$status" -eq 2 ] && [ ! -s "$out/stdout" ] || fail "Nudgeling -reverse: status $status, $(cat "$out/stdout")"
+"$bin/Nudgeling" -reverse >"$work/stdout" 2>"$work/stderr" || status=$?
+[ "$status" -eq 2 ] && [ ! -s "$work/stdout" ] || fail "Nudgeling -reverse: status $status, $(cat "$work/stdout")"
 # The dynamic loader names every library it brings in: none of the GUI's for Nudgeling's answers.
 for option in --help --version --bogus; do
-    LD_DEBUG=libs "$bin/Nudgeling" "$option" >/dev/null 2>"$out/loader" || true
-    grep -q "calling init: .*libQt6Core" "$out/loader" || fail "LD_DEBUG shows no library loaded"
-    ! grep -E "calling init: .*(libQt6Gui|libQt6Widgets|libnudgelingdialogs)" "$out/loader" \
+    LD_DEBUG=libs "$bin/Nudgeling" "$option" >/dev/null 2>"$work/loader" || true
+    grep -q "calling init: .*libQt6Core" "$work/loader" || fail "LD_DEBUG shows no library loaded"
+    ! grep -E "calling init: .*(libQt6Gui|libQt6Widgets|libnudgelingdialogs)" "$work/loader" \
         || fail "Nudgeling $option loaded the GUI"
 done
 echo "--help, --version and mistakes answered by all three programs; Nudgeling without its GUI"

@@ -8,6 +8,7 @@
 set -euo pipefail
 
 source "$(dirname "$0")/../support/e2e.sh"
+e2e_screen
 cmake="${1:?cmake}"
 build="${2:?the build folder}"
 root="$work/root"

@@ -3,16 +3,11 @@
 # its private library folder, and what the desktop reads (entries, theme icons, metainfo) where the
 # freedesktop rules look, each accepted by its own validator and naming only what was installed.
 set -euo pipefail
+source "$(dirname "$0")/../support/e2e.sh"
 
 cmake="${1:?cmake}"
 build="${2:?the build folder}"
 source="${3:?the source folder}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 root="$work/root"
 DESTDIR="$root" "$cmake" --install "$build" --prefix /usr >"$work/install.log" || fail "$(cat "$work/install.log")"
 share="$root/usr/share"

@@ -4,12 +4,9 @@
 #
 #   bash tests/install/package_contents.sh PACKAGE.deb
 set -euo pipefail
+source "$(dirname "$0")/../support/e2e.sh"
 
 deb="${1:?the package}"
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 field() { dpkg-deb --field "$deb" "$1"; }
 
 [ "$(field Package)" = zuduza ] || fail "package name $(field Package)"

@@ -2,21 +2,19 @@
 # The real sound service against a private PulseAudio with a null sink, recorded from its monitor.
 # Usage: canberra_nullsink.sh <tst_canberranullsink executable>
 set -euo pipefail
+source "$(dirname "$0")/../support/e2e.sh"
 test_exe=$1
 if ! command -v pulseaudio >/dev/null; then
     echo "SKIP: no pulseaudio here (a desktop's PipeWire takes its place)"
     exit 77
 fi
-work=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 mkdir -p "$work/run"
 export HOME=$work XDG_RUNTIME_DIR=$work/run PULSE_SERVER=unix:$work/pulse.sock CANBERRA_DRIVER=pulse
 
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
     --load="module-null-sink sink_name=nullsink" \
     --load="module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1" >"$work/pulse.log" 2>&1 &
-pids+=($!)
+e2e_pids+=($!)
 for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start:"; cat "$work/pulse.log"; exit 1; }
 pactl set-default-sink nullsink
@@ -26,7 +24,7 @@ record() { # test function, recording
     # A short latency: the server hands over what it holds in small pieces, so little is lost at the end.
     parec --latency-msec=50 -d nullsink.monitor --raw --format=s16le --channels=2 --rate=44100 >"$2" &
     local rec=$!
-    pids+=($rec)
+    e2e_pids+=($rec)
     sleep 0.3
     "$test_exe" "$1"
     sleep 0.3

@@ -2,10 +2,9 @@
 # The real power-off and sleep watch against python3-dbusmock's logind on a private bus; never the system bus.
 # Usage: logind_poweroff.sh <tst_logindpoweroff executable> <tst_logindsleepwatch executable>
 set -euo pipefail
+source "$(dirname "$0")/../support/e2e.sh"
 test_exe=$1
 sleep_exe=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # No bus at all: a dead socket.
 DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-such-socket" "$test_exe" failsWithReason

@@ -5,21 +5,14 @@
 # Prints each pass's time, the slowest, and how many rounds the writer made meanwhile.
 #   concurrent_writer.sh NUDGELING LISTWRITER
 set -euo pipefail
+source "$(dirname "$0")/../support/e2e.sh"
 nudgeling="$1"
 writer="$2"
 passes="${PASSES:-30}"
-work="$(mktemp -d)"
-writer_pid=""
-trap '[ -z "$writer_pid" ] || kill "$writer_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 # The lists' maker, for the Python script below.
-PYTHONPATH="$(cd "$(dirname "$0")/../../scripts" && pwd)"
-export PYTHONPATH
+export PYTHONPATH="$e2e_scripts"
 cd "$work"
 python="$(command -v /usr/bin/python3 || command -v python3)"
-fail() {
-    echo "FAIL in pass $pass: $*" >&2
-    exit 1
-}
 
 "$python" - <<'PY'
 import datetime
@@ -40,9 +33,10 @@ PY
 
 "$writer" churn "$work/Zuduza.mdb" >rounds.txt 2>writer.txt &
 writer_pid=$!
+e2e_pids+=("$writer_pid")
 # The writer is under way before the first pass.
 for _ in $(seq 100); do [ -s rounds.txt ] && break; sleep 0.1; done
-[ -s rounds.txt ] || { pass=0; fail "the writer did not start: $(cat writer.txt)"; }
+[ -s rounds.txt ] || fail "the writer did not start: $(cat writer.txt)"
 
 slowest=0
 for pass in $(seq "$passes"); do
@@ -51,9 +45,10 @@ for pass in $(seq "$passes"); do
     DISPLAY="" timeout 120 "$nudgeling" 2>nudgeling.txt || status=$?
     ms=$((($(date +%s%N) - start) / 1000000))
     ((ms > slowest)) && slowest=$ms
-    [ "$status" -eq 0 ] || fail "Nudgeling ended with status $status after $ms ms: $(cat nudgeling.txt)"
-    diff expected.txt nudgeling.txt >diff.txt || fail "the reminders differ (expected <, got >): $(head -n 5 diff.txt)"
-    kill -0 "$writer_pid" 2>/dev/null || fail "the writer stopped: $(cat writer.txt)"
+    [ "$status" -eq 0 ] || fail "in pass $pass: Nudgeling ended with status $status after $ms ms: $(cat nudgeling.txt)"
+    diff expected.txt nudgeling.txt >diff.txt \
+        || fail "in pass $pass: the reminders differ (expected <, got >): $(head -n 5 diff.txt)"
+    kill -0 "$writer_pid" 2>/dev/null || fail "in pass $pass: the writer stopped: $(cat writer.txt)"
     printf '%s ' "$ms"
 done
 echo

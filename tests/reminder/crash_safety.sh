@@ -5,24 +5,17 @@
 # returned, and Nudgeling must have reminded of exactly the occasions due, in the order of the rows.
 #   crash_safety.sh NUDGELING LISTWRITER
 set -euo pipefail
+source "$(dirname "$0")/../support/e2e.sh"
 nudgeling="$1"
 writer="$2"
 kills="${KILLS:-50}"
 # On a disk, not in memory: waiting for the disk is what keeps a save's journal live long enough for
 # kills to land in it.
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 # The lists' maker, for the Python scripts below.
-PYTHONPATH="$(cd "$(dirname "$0")/../../scripts" && pwd)"
-export PYTHONPATH
+export PYTHONPATH="$e2e_scripts"
 cd "$work"
 # Debian's own Python starts at once; one found first on PATH may first resolve which version to run.
 python="$(command -v /usr/bin/python3 || command -v python3)"
-fail() {
-    echo "FAIL after $i kills: $*" >&2
-    if [ -n "${KEEP:-}" ]; then cp -a "$work/." "$KEEP/"; fi
-    exit 1
-}
 
 # A journal that would take changes back. One whose save had not yet changed the file is empty or still
 # starts with zeros, and is rightly left alone by everyone.
@@ -50,9 +43,10 @@ while ((i < kills)); do
     if is_hot; then journals=$((journals + 1)); fi
     status=0
     DISPLAY="" "$nudgeling" 2>nudgeling.txt || status=$?
-    [ "$status" -eq 0 ] || fail "Nudgeling ended with status $status: $(cat nudgeling.txt)"
-    ! is_hot || fail "a live journal of $(stat -c %s Zuduza.mdb-journal) bytes is still there after Nudgeling"
-    "$python" - <<'PY' || fail "see above"
+    [ "$status" -eq 0 ] || fail "after $i kills: Nudgeling ended with status $status: $(cat nudgeling.txt)"
+    ! is_hot \
+        || fail "after $i kills: a live journal of $(stat -c %s Zuduza.mdb-journal) bytes is still there after Nudgeling"
+    "$python" - <<'PY' || fail "after $i kills: see above"
 import datetime, sqlite3, sys
 from occasion_db import MONTHS
 today = datetime.date.today()

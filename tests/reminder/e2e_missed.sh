@@ -6,6 +6,7 @@
 set -euo pipefail
 
 source "$(dirname "$0")/../support/e2e.sh"
+e2e_screen
 bin="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}"
 faketime_lib=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1) || true
 [ -n "$faketime_lib" ] || fail "libfaketime is not installed"

@@ -1,12 +1,10 @@
-# Sourced by the end-to-end tests, by the benchmarks that need a screen and by scripts/screenshots.sh:
-# starts a private virtual X screen, gives the script a work folder and a list of processes that are both
-# cleaned up at exit, and helpers: fail, eventually, running a program while answering its windows,
+# Sourced by every test script, by the benchmarks that need a screen and by scripts/screenshots.sh: gives
+# the script a work folder and a list of processes that are both cleaned up at exit, and helpers: fail,
+# eventually, a private virtual X screen (e2e_screen), running a program while answering its windows,
 # making an occasion list, and a private print queue. Whatever the script gets wrong, no program it
 # starts can reach a sound device, a real printer or the system bus (and so cannot shut the machine down).
+# KEEP=folder keeps a copy of the work folder of a run that fails.
 
-# Real X11 windows on that screen: not the offscreen plugin, nor a Wayland desktop the script runs in. Qt
-# picks the platform itself, as it does for a person (with no screen at all Nudgeling chooses its own).
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # The lists' maker (occasion_db.py), which an inline Python script imports with PYTHONPATH="$e2e_scripts".
 e2e_scripts="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts" && pwd)"
 
@@ -15,7 +13,6 @@ export PULSE_SERVER=unix:/nonexistent/pulse.sock CANBERRA_DRIVER=pulse
 # No spooler answers there until a script starts its own print queue.
 export CUPS_SERVER="$work/no-cups.sock"
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus" XDG_RUNTIME_DIR="$work" LC_ALL=en_US.UTF-8
-e2e_display_file="$(mktemp)"
 e2e_pids=()     # started by the script; killed at exit unless forgotten
 e2e_logs=()     # shown when the script fails
 e2e_cleanup() {
@@ -26,7 +23,7 @@ e2e_cleanup() {
             wait "$p" 2>/dev/null || true
         fi
     done
-    rm -rf "$work" "$e2e_display_file"
+    rm -rf "$work"
 }
 trap e2e_cleanup EXIT
 
@@ -43,6 +40,7 @@ fail() {
     for log in "${e2e_logs[@]}"; do
         [ -f "$log" ] && tail -n 30 "$log" >&2
     done
+    if [ -n "${KEEP:-}" ]; then cp -a "$work/." "$KEEP/"; fi
     exit 1
 }
 
@@ -150,13 +148,19 @@ EOF
     lpadmin -d ZuduzaPDF || fail "lpadmin could not make the queue the default"
 }
 
-# -displayfd lets the server pick a free display itself, so tests running side by side never race for
-# one (xvfb-run -a can hand two of them the same number).
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$e2e_display_file" 2>"$work/xvfb.log" &
-e2e_pids+=($!)
-e2e_logs+=("$work/xvfb.log")
-eventually test -s "$e2e_display_file" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$e2e_display_file")"
+# Starts a private virtual X screen for the programs started afterwards: real X11 windows on it, not the
+# offscreen plugin, nor a Wayland desktop the script runs in. Qt picks the platform itself, as it does for
+# a person (with no screen at all Nudgeling chooses its own).
+e2e_screen() {
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    # -displayfd lets the server pick a free display itself, so tests running side by side never race for
+    # one (xvfb-run -a can hand two of them the same number).
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    e2e_pids+=($!)
+    e2e_logs+=("$work/xvfb.log")
+    eventually test -s "$work/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$work/display")"
+}
 
 # Starts a private session bus with the accessibility bus on it, so that e2e_message_texts can read what
 # the Qt programs started afterwards show, as a screen reader would.

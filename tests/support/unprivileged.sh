@@ -4,6 +4,7 @@
 # run covers them and there is nothing to do here.
 #   unprivileged.sh PROGRAM FUNCTION...
 set -euo pipefail
+source "$(dirname "$0")/e2e.sh"
 program="$1"
 shift
 if [ "$(id -u)" -ne 0 ]; then
@@ -11,14 +12,15 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 0
 fi
 # A copy that the user can reach, wherever the build folder lies.
-copy="$(mktemp -d)"
-trap 'rm -rf "$copy"' EXIT
+copy="$work/copy"
+mkdir "$copy"
 cp "$program" "$copy/"
-chmod 755 "$copy" "$copy/$(basename "$program")"
+chmod 755 "$work" "$copy" "$copy/$(basename "$program")"
 status=0
-(cd "$copy" && setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$copy" XDG_CONFIG_HOME="$copy/.config" \
-    XDG_DATA_HOME="$copy/.local/share" XDG_STATE_HOME="$copy/.local/state" XDG_CACHE_HOME="$copy/.cache" \
-    "./$(basename "$program")" "$@") >"$copy/output.txt" 2>&1 || status=$?
+# Its own folders in the copy, and none of root's: the user could not write to those.
+(cd "$copy" && setpriv --reuid=nobody --regid=nogroup --clear-groups env -u XDG_RUNTIME_DIR HOME="$copy" \
+    XDG_CONFIG_HOME="$copy/.config" XDG_DATA_HOME="$copy/.local/share" XDG_STATE_HOME="$copy/.local/state" \
+    XDG_CACHE_HOME="$copy/.cache" "./$(basename "$program")" "$@") >"$copy/output.txt" 2>&1 || status=$?
 cat "$copy/output.txt"
 [ "$status" -eq 0 ] || exit "$status"
 if grep -q '^SKIP' "$copy/output.txt"; then
