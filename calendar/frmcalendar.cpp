@@ -9,7 +9,6 @@
 #include "occasionlist.h"
 #include "occasionpaths.h"
 #include "occasiontablemodel.h"
-#include "passrecord.h"
 #include "suitesettings.h"
 #include "terminaltext.h"
 #include "twips.h"
@@ -33,7 +32,7 @@
 #include <QToolButton>
 #include <array>
 #include <cstdio>
-#include <stdexcept>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -64,11 +63,17 @@ void setUpSpinner(QScrollBar* spinner, const SpinnerRange& range)
     spinner->setFocusPolicy(Qt::ClickFocus); // no stop for the Tab key
 }
 
-QString reasonOf(const std::exception& error)
+// Runs one step of a command: what made it fail, as a person reads it, or none when it did not.
+std::optional<QString> failureOf(const std::function<void()>& step)
 {
-    if (const auto* store = dynamic_cast<const StoreError*>(&error))
-        return store->description();
-    return QString::fromLocal8Bit(error.what());
+    try {
+        step();
+    } catch (const StoreError& error) {
+        return error.description();
+    } catch (const std::exception& error) {
+        return QString::fromLocal8Bit(error.what()); // the few failures from outside the store
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -278,7 +283,6 @@ void frmCalendar::wireEvents()
     connect(&m_data1, &RecordSource::reopened, this, &frmCalendar::Data1Reopened);
     // Queued: the view fetches while it lays itself out, no place for a message window.
     connect(m_model, &OccasionTableModel::damageFound, this, &frmCalendar::gridDamageFound, Qt::QueuedConnection);
-    connect(&m_data1, &RecordSource::aboutToClose, this, [this] { m_keyShownAtClose = m_data1.currentKey(); });
 }
 
 QLineEdit* frmCalendar::boundField(OccasionColumn column) const
@@ -304,18 +308,10 @@ void frmCalendar::openRecordSource()
         offer.icon = MessageIcon::Question;
         if (m_services.dialogs.message(offer) != MessageAnswer::Ok)
             return; // the window stays with an empty grid
-        try {
-            createOccasionList(path);
-        } catch (const std::exception& error) {
-            reportFailure(QStringLiteral("The occasion list could not be created."), error);
+        if (!attempt(QStringLiteral("The occasion list could not be created."), [&path] { createOccasionList(path); }))
             return;
-        }
     }
-    try {
-        m_data1.Refresh();
-    } catch (const std::exception& error) {
-        reportFailure(QStringLiteral("The occasion list could not be opened."), error);
-    }
+    attempt(QStringLiteral("The occasion list could not be opened."), [this] { m_data1.Refresh(); });
 }
 
 void frmCalendar::Data1CurrentRowChanged()
@@ -338,19 +334,18 @@ void frmCalendar::showBoundFields()
 
 void frmCalendar::boundFieldEdited(OccasionColumn column, const QString& text)
 {
+    const std::optional<QString> reason = failureOf([&] { m_data1.setField(column, text); });
+    if (!reason)
+        return;
     const QString failure = QStringLiteral("The change could not be made.");
-    try {
-        m_data1.setField(column, text);
-    } catch (const std::exception& error) {
-        if (!m_data1.isOpen()) {
-            reportFailure(failure,
-                QStringLiteral("The occasion list is not open (a backup closes it, for one). Click "
-                               "Refresh to open it, then make the change."));
-            return;
-        }
-        reportFailure(failure, reasonOf(error));
-        showBoundFields(); // show what the row really holds
+    if (!m_data1.isOpen()) {
+        reportFailure(failure,
+            QStringLiteral("The occasion list is not open (a backup closes it, for one). Click "
+                           "Refresh to open it, then make the change."));
+        return;
     }
+    reportFailure(failure, *reason);
+    showBoundFields(); // show what the row really holds
 }
 
 void frmCalendar::spinnerWrites(OccasionColumn column, const QString& text)
@@ -365,24 +360,6 @@ void frmCalendar::writePendingEdit()
         m_data1.Update();
 }
 
-bool frmCalendar::reopenIfClosed()
-{
-    // A backup closes the list while the fields go on showing its row: open it again on that row, so
-    // that what Delete asks about is what it removes. False when another program has removed the row.
-    if (m_data1.isOpen())
-        return true;
-    const std::optional<qint64> shown = std::exchange(m_keyShownAtClose, std::nullopt);
-    m_data1.Refresh();
-    if (!shown || m_data1.MoveToKey(*shown))
-        return true;
-    try {
-        m_data1.MoveFirst();
-    } catch (const StoreError&) {
-        // The list is empty now: there is no first row to show.
-    }
-    return false;
-}
-
 // ---- The grid ---------------------------------------------------------------------------------
 
 void frmCalendar::Data1Reopened()
@@ -392,11 +369,7 @@ void frmCalendar::Data1Reopened()
 
 void frmCalendar::refillGrid()
 {
-    try {
-        m_model->refill();
-    } catch (const std::exception& error) {
-        reportFailure(QStringLiteral("The occasion list could not be read."), error);
-    }
+    attempt(QStringLiteral("The occasion list could not be read."), [this] { m_model->refill(); });
     setGridColumnWidths();
 }
 
@@ -426,36 +399,33 @@ bool frmCalendar::eventFilter(QObject* watched, QEvent* event)
 void frmCalendar::MSFlexGrid1DblClick()
 {
     const QString text = MSFlexGrid1->currentIndex().data().toString();
-    try {
-        reopenIfClosed(); // the find goes by the text clicked, also when the row shown has gone
+    attempt(QStringLiteral("The occasion could not be found."), [this, &text] {
+        m_data1.reopenIfClosed(); // the find goes by the text clicked, also when the row shown has gone
         writePendingEdit();
         m_data1.setIndex(QStringLiteral("Name"));
         m_data1.Seek(QStringLiteral("="), text);
         if (m_data1.NoMatch())
             m_data1.MoveFirst(); // now the first in the order of names
-    } catch (const std::exception& error) {
-        reportFailure(QStringLiteral("The occasion could not be found."), error);
-    }
+    });
 }
 
 // ---- The buttons of the frame "Edit" -----------------------------------------------------------
 
 void frmCalendar::cmdAdd2Clicked()
 {
-    try {
+    attempt(QStringLiteral("A new occasion could not be begun."), [this] {
         m_data1.Refresh();
         m_data1.AddNew();
         Text1->setFocus();
-    } catch (const std::exception& error) {
-        reportFailure(QStringLiteral("A new occasion could not be begun."), error);
-    }
+    });
 }
 
 void frmCalendar::cmdDeleteClicked()
 {
-    try {
-        if (!reopenIfClosed()) {
-            reportFailure(QStringLiteral("The occasion could not be deleted."),
+    const QString failure = QStringLiteral("The occasion could not be deleted.");
+    attempt(failure, [this, &failure] {
+        if (!m_data1.reopenIfClosed()) {
+            reportFailure(failure,
                 QStringLiteral("The occasion that was shown is no longer in %1; another program may have removed "
                                "it.")
                     .arg(m_data1.DatabaseName()));
@@ -476,30 +446,26 @@ void frmCalendar::cmdDeleteClicked()
         m_data1.Delete();
         m_data1.MoveNext();
         m_data1.Refresh();
-    } catch (const std::exception& error) {
-        reportFailure(QStringLiteral("The occasion could not be deleted."), error);
-    }
+    });
 }
 
 void frmCalendar::cmdDaysClicked()
 {
+    OccurrenceTexts texts;
+    const std::optional<NextOccurrence> next = ComputeNextOccurrence(txtMonth->text(), TxtDay->text(), txtYear->text(),
+        m_services.clock.today(), &texts, SuiteSettings::feb29Rule());
+    m_Text8 = texts.currentYear;
+    m_Text4 = texts.occasionDate;
+    m_txtModified = texts.thisYearsDate;
     MessageRequest message;
-    try {
-        OccurrenceTexts texts;
-        const std::optional<NextOccurrence> next = ComputeNextOccurrence(txtMonth->text(), TxtDay->text(),
-            txtYear->text(), m_services.clock.today(), &texts, SuiteSettings::feb29Rule());
-        m_Text8 = texts.currentYear;
-        m_Text4 = texts.occasionDate;
-        m_txtModified = texts.thisYearsDate;
-        if (!next)
-            throw std::invalid_argument("not a date");
+    if (next) {
         m_Text5 = next->ordinal ? QString::number(*next->ordinal) : QString();
         m_Text10 = QString::number(next->daysUntil);
         OccasionRecord shown;
         shown.name = Text1->text();
         shown.occasion = Text2->text();
         message.text = inDaysSentence(shown, *next);
-    } catch (const std::exception&) {
+    } else {
         message.text = QStringLiteral("The Date you entered is invalid!");
         message.icon = MessageIcon::Critical;
     }
@@ -508,11 +474,7 @@ void frmCalendar::cmdDaysClicked()
 
 void frmCalendar::cmdSaveClicked()
 {
-    try {
-        m_data1.Refresh();
-    } catch (const std::exception& error) {
-        reportFailure(QStringLiteral("The occasion list could not be refreshed."), error);
-    }
+    attempt(QStringLiteral("The occasion list could not be refreshed."), [this] { m_data1.Refresh(); });
 }
 
 // ---- The spinners -----------------------------------------------------------------------------
@@ -594,24 +556,23 @@ void frmCalendar::Toolbar1ButtonClick(const QString& key)
     }
 }
 
-void frmCalendar::runFromMenu(const QString& failure, const std::function<void()>& command)
+bool frmCalendar::attempt(const QString& failure, const std::function<void()>& command)
 {
-    // From a menu, a failure the command does not report itself is reported here with its reason.
-    try {
-        command();
-    } catch (const std::exception& error) {
-        reportFailure(failure, error);
-    }
+    // A failure the command does not report itself is reported here with its reason.
+    const std::optional<QString> reason = failureOf(command);
+    if (reason)
+        reportFailure(failure, *reason);
+    return !reason;
 }
 
 void frmCalendar::mnuAlarmTriggered()
 {
-    runFromMenu(QStringLiteral("The alarm clock could not be shown."), [this] { showAlarmWindow(); });
+    attempt(QStringLiteral("The alarm clock could not be shown."), [this] { showAlarmWindow(); });
 }
 
 void frmCalendar::mnuPrintTriggered()
 {
-    runFromMenu(QStringLiteral("The occasion list could not be printed."), [this] { runPrint(); });
+    attempt(QStringLiteral("The occasion list could not be printed."), [this] { runPrint(); });
 }
 
 void frmCalendar::mnuExitTriggered()
@@ -621,12 +582,12 @@ void frmCalendar::mnuExitTriggered()
 
 void frmCalendar::mnuBackupTriggered()
 {
-    runFromMenu(QStringLiteral("The backup could not be made."), [this] { runBackup(); });
+    attempt(QStringLiteral("The backup could not be made."), [this] { runBackup(); });
 }
 
 void frmCalendar::mnuStartTriggered()
 {
-    runFromMenu(QStringLiteral("Nudgeling could not be added to the startup programs."), [this] {
+    attempt(QStringLiteral("Nudgeling could not be added to the startup programs."), [this] {
         addNudgelingToStartup(
             m_services, QCoreApplication::applicationDirPath(), QFileInfo(m_data1.DatabaseName()).absolutePath());
     });
@@ -634,30 +595,30 @@ void frmCalendar::mnuStartTriggered()
 
 void frmCalendar::mnuContentsTriggered()
 {
-    runFromMenu(QStringLiteral("The help could not be shown."), [this] { runHelp(); });
+    attempt(QStringLiteral("The help could not be shown."), [this] { runHelp(); });
 }
 
 void frmCalendar::mnuImportContactsTriggered()
 {
-    runFromMenu(QStringLiteral("The contacts could not be imported."),
+    attempt(QStringLiteral("The contacts could not be imported."),
         [this] { importOccasions(m_data1, m_services, ImportKind::Contacts); });
 }
 
 void frmCalendar::mnuImportSpreadsheetTriggered()
 {
-    runFromMenu(QStringLiteral("The spreadsheet could not be imported."),
+    attempt(QStringLiteral("The spreadsheet could not be imported."),
         [this] { importOccasions(m_data1, m_services, ImportKind::Spreadsheet); });
 }
 
 void frmCalendar::mnuExportCalendarTriggered()
 {
-    runFromMenu(QStringLiteral("The calendar could not be exported."),
+    attempt(QStringLiteral("The calendar could not be exported."),
         [this] { exportOccasions(m_data1, m_services, ExportKind::Calendar); });
 }
 
 void frmCalendar::mnuExportSpreadsheetTriggered()
 {
-    runFromMenu(QStringLiteral("The spreadsheet could not be exported."),
+    attempt(QStringLiteral("The spreadsheet could not be exported."),
         [this] { exportOccasions(m_data1, m_services, ExportKind::Spreadsheet); });
 }
 
@@ -683,10 +644,7 @@ void frmCalendar::mnuMissedTriggered(bool checked)
     if (!SuiteSettings::setMissedOccasions(checked, &error)) {
         reportFailure(QStringLiteral("The choice for missed occasions could not be kept."), error);
         showMissedChoice();
-        return;
     }
-    // Days counted before a change would list occasions that were never missed: counting starts afresh.
-    PassRecord::forgetAll();
 }
 
 void frmCalendar::showMissedChoice()
@@ -714,23 +672,21 @@ bool frmCalendar::closingSteps(Closing how)
     if (m_closed)
         return true; // "&Exit" closes the window, whose close runs these steps: once is enough
     for (;;) {
-        try {
-            writePendingEdit(); // nothing typed is lost
+        const std::optional<QString> reason = failureOf([this] { writePendingEdit(); }); // nothing typed is lost
+        if (!reason)
             break;
-        } catch (const std::exception& error) {
-            if (how == Closing::Unattended) {
-                reportLostChange(reasonOf(error));
-                break;
-            }
-            const MessageAnswer answer = askAboutUnsavedChange(reasonOf(error));
-            if (m_closed)
-                return true; // a termination signal has closed the window meanwhile
-            if (answer == MessageAnswer::Retry)
-                continue;
-            if (answer != MessageAnswer::Discard)
-                return false; // the window stays open with the change
+        if (how == Closing::Unattended) {
+            reportLostChange(*reason);
             break;
         }
+        const MessageAnswer answer = askAboutUnsavedChange(*reason);
+        if (m_closed)
+            return true; // a termination signal has closed the window meanwhile
+        if (answer == MessageAnswer::Retry)
+            continue;
+        if (answer != MessageAnswer::Discard)
+            return false; // the window stays open with the change
+        break;
     }
     m_closed = true;
     try {
@@ -768,11 +724,6 @@ void frmCalendar::reportLostChange(const QString& reason) const
         report += "  " + columnName(column).toUtf8() + ": " + escapedForTerminal(typed.text(column)) + '\n';
     std::fwrite(report.constData(), 1, size_t(report.size()), stderr);
     std::fflush(stderr);
-}
-
-void frmCalendar::reportFailure(const QString& what, const std::exception& error)
-{
-    reportFailure(what, reasonOf(error));
 }
 
 void frmCalendar::reportFailure(const QString& what, const QString& reason)

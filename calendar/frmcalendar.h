@@ -6,7 +6,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <exception>
 #include <functional>
 #include <optional>
 
@@ -109,17 +108,16 @@ private:
     bool closingSteps(Closing how); //!< false: the person chose to keep the window open
     MessageAnswer askAboutUnsavedChange(const QString& reason);
     void reportLostChange(const QString& reason) const;
-    void runFromMenu(const QString& failure, const std::function<void()>& command);
+    // Runs a command; a failure it does not report itself is reported with `failure` and its reason.
+    bool attempt(const QString& failure, const std::function<void()>& command);
 
     void showBoundFields();
     void boundFieldEdited(OccasionColumn column, const QString& text);
     void spinnerWrites(OccasionColumn column, const QString& text);
     void writePendingEdit();
-    bool reopenIfClosed();
     void refillGrid();
     void gridDamageFound(const QString& description);
     void setGridColumnWidths();
-    void reportFailure(const QString& what, const std::exception& error);
     void reportFailure(const QString& what, const QString& reason);
     QLineEdit* boundField(OccasionColumn column) const;
 
@@ -130,7 +128,6 @@ private:
     QPointer<QWidget> m_alarmWindow;
     AutoResizer* m_resizer = nullptr;
     bool m_closed = false;
-    std::optional<qint64> m_keyShownAtClose; //!< the row on show when a backup closed the list
 
     QWidget* m_client = nullptr;
     QToolBar* Toolbar1 = nullptr;

@@ -83,7 +83,7 @@ void OccasionTableModel::fetchMore(const QModelIndex& parent)
         // The table was closed (a backup) or the file went away: the grid keeps what it shows until
         // the next Refresh fills it again. Damage is worth a word: the list will not read further.
         m_atEnd = true;
-        if (error.isDamage())
+        if (error.kind() == StoreError::Kind::Damaged)
             emit damageFound(error.description());
         return;
     }

@@ -65,7 +65,7 @@ struct Snapshot::Private final : OpenObject
     void requireOpen() const
     {
         if (!query)
-            throw StoreError(SQLITE_MISUSE, QStringLiteral("The query result is closed."));
+            throw StoreError(StoreError::Kind::NotOpen, QStringLiteral("The query result is closed."));
     }
 };
 
@@ -101,7 +101,7 @@ std::unique_ptr<Snapshot> Connection::openTableSnapshot(const QStringList& colum
 std::unique_ptr<Snapshot> Connection::open(const QString& query, bool keyLast)
 {
     if (!d->db)
-        throw StoreError(SQLITE_MISUSE, QStringLiteral("The connection to %1 is closed.").arg(d->path));
+        throw StoreError(StoreError::Kind::NotOpen, QStringLiteral("The connection to %1 is closed.").arg(d->path));
     auto p = std::make_unique<Snapshot::Private>();
     sqlite3_stmt* raw = nullptr;
     const QByteArray text = query.toUtf8();
@@ -113,7 +113,8 @@ std::unique_ptr<Snapshot> Connection::open(const QString& query, bool keyLast)
     p->query.reset(raw);
     // A snapshot only reads: one statement that returns rows and changes nothing.
     if (!raw || !QByteArray(tail).trimmed().isEmpty() || !sqlite3_stmt_readonly(raw) || sqlite3_column_count(raw) == 0)
-        throw StoreError(SQLITE_MISUSE, QStringLiteral("A query result can only come from one query that reads."));
+        throw StoreError(
+            StoreError::Kind::Misuse, QStringLiteral("A query result can only come from one query that reads."));
     const int named = sqlite3_column_count(raw) - (keyLast ? 1 : 0);
     p->keyColumn = keyLast ? named : -1;
     for (int i = 0; i < named; ++i) {
@@ -131,10 +132,10 @@ std::unique_ptr<Snapshot> Connection::open(const QString& query, bool keyLast)
 void Connection::execute(const QString& statement, const QVariantList& values)
 {
     if (!d->db)
-        throw StoreError(SQLITE_MISUSE, QStringLiteral("The connection to %1 is closed.").arg(d->path));
+        throw StoreError(StoreError::Kind::NotOpen, QStringLiteral("The connection to %1 is closed.").arg(d->path));
     auto run = Sqlite::prepare(d->db.get(), statement, d->path);
     if (!run)
-        throw StoreError(SQLITE_MISUSE, QStringLiteral("There is no statement to run."));
+        throw StoreError(StoreError::Kind::Misuse, QStringLiteral("There is no statement to run."));
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& value = values[i];
         switch (value.typeId()) {
@@ -191,7 +192,7 @@ void Snapshot::MoveFirst()
     d->order = Sqlite::KeyOrder();
     d->step();
     if (d->atEnd)
-        throw StoreError(SQLITE_NOTFOUND, QStringLiteral("The query result has no rows."));
+        throw StoreError(StoreError::Kind::NoRow, QStringLiteral("The query result has no rows."));
 }
 
 bool Snapshot::isEOF() const
@@ -203,10 +204,10 @@ QString Snapshot::value(const QString& column) const
 {
     d->requireOpen();
     if (d->atEnd)
-        throw StoreError(SQLITE_NOTFOUND, QStringLiteral("The query result has no current row."));
+        throw StoreError(StoreError::Kind::NoRow, QStringLiteral("The query result has no current row."));
     const auto found = d->columns.constFind(column.toLower());
     if (found == d->columns.constEnd())
-        throw StoreError(SQLITE_ERROR, QStringLiteral("The query result has no column %1.").arg(column));
+        throw StoreError(StoreError::Kind::Misuse, QStringLiteral("The query result has no column %1.").arg(column));
     return Sqlite::columnText(d->query.get(), found.value());
 }
 
@@ -214,7 +215,7 @@ void Snapshot::MoveNext()
 {
     d->requireOpen();
     if (d->atEnd)
-        throw StoreError(SQLITE_NOTFOUND, QStringLiteral("The query result has no current row."));
+        throw StoreError(StoreError::Kind::NoRow, QStringLiteral("The query result has no current row."));
     d->step();
 }
 

@@ -17,8 +17,8 @@ void createOccasionList(const QString& path)
 {
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink())
-        throw StoreError(
-            SQLITE_CANTOPEN, QStringLiteral("%1 already exists: a new occasion list never replaces a file.").arg(path));
+        throw StoreError(StoreError::Kind::CannotOpen,
+            QStringLiteral("%1 already exists: a new occasion list never replaces a file.").arg(path));
     try {
         SqliteDb db = Sqlite::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
         Sqlite::execute(

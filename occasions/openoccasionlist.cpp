@@ -38,57 +38,60 @@ constexpr int kFirstGeneratedKind = 2;
 
 StoreError notAList(const QString& path, const QString& why)
 {
-    return StoreError(SQLITE_ERROR, QStringLiteral("%1 is not an occasion list: %2.").arg(path, why));
+    return StoreError(StoreError::Kind::NotAList, QStringLiteral("%1 is not an occasion list: %2.").arg(path, why));
 }
 
 // Why the path names no file: a loop of links and a link to nothing are told apart from a missing file.
 StoreError noFile(const QString& path, int error)
 {
     if (error == ELOOP) {
-        return StoreError(SQLITE_CANTOPEN,
+        return StoreError(StoreError::Kind::CannotOpen,
             QStringLiteral("%1 is a symbolic link that leads round a loop of links back to itself, so it names no "
                            "file.")
                 .arg(path));
     }
     const QFileInfo info(path);
     if (error == ENOENT && info.isSymLink()) {
-        return StoreError(SQLITE_CANTOPEN,
+        return StoreError(StoreError::Kind::CannotOpen,
             QStringLiteral("%1 is a link to %2, which does not exist.").arg(path, info.symLinkTarget()));
     }
     if (error == ENOENT)
-        return StoreError(SQLITE_CANTOPEN, QStringLiteral("%1 does not exist.").arg(path));
-    return StoreError(
-        SQLITE_CANTOPEN, QStringLiteral("%1 cannot be opened: %2.").arg(path, QString::fromLocal8Bit(strerror(error))));
+        return StoreError(StoreError::Kind::CannotOpen, QStringLiteral("%1 does not exist.").arg(path));
+    return StoreError(StoreError::Kind::CannotOpen,
+        QStringLiteral("%1 cannot be opened: %2.").arg(path, QString::fromLocal8Bit(strerror(error))));
 }
 
 // Looks at the file's first bytes, so that nothing that is not an SQLite file ever reaches the engine.
 void checkFile(const QString& path)
 {
     if (path.isEmpty())
-        throw StoreError(SQLITE_MISUSE, QStringLiteral("No occasion list is set: the path is empty."));
+        throw StoreError(StoreError::Kind::Misuse, QStringLiteral("No occasion list is set: the path is empty."));
     struct stat status = {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         throw noFile(path, errno);
     if (S_ISDIR(status.st_mode))
-        throw StoreError(SQLITE_CANTOPEN, QStringLiteral("%1 is a folder, not an occasion list.").arg(path));
+        throw StoreError(
+            StoreError::Kind::CannotOpen, QStringLiteral("%1 is a folder, not an occasion list.").arg(path));
     if (!S_ISREG(status.st_mode))
-        throw StoreError(SQLITE_CANTOPEN, QStringLiteral("%1 is not a regular file.").arg(path));
+        throw StoreError(StoreError::Kind::CannotOpen, QStringLiteral("%1 is not a regular file.").arg(path));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw StoreError(SQLITE_CANTOPEN, QStringLiteral("%1 cannot be read: %2.").arg(path, file.errorString()));
+        throw StoreError(
+            StoreError::Kind::CannotOpen, QStringLiteral("%1 cannot be read: %2.").arg(path, file.errorString()));
     const QByteArray head = file.read(32);
     if (head.isEmpty())
-        throw StoreError(SQLITE_NOTADB, QStringLiteral("%1 is not an occasion list: the file is empty.").arg(path));
+        throw StoreError(
+            StoreError::Kind::NotAList, QStringLiteral("%1 is not an occasion list: the file is empty.").arg(path));
     if (head.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return;
     const QByteArray jetTag = head.mid(4, 15);
     if (jetTag == "Standard Jet DB" || jetTag == "Standard ACE DB")
-        throw StoreError(SQLITE_NOTADB,
+        throw StoreError(StoreError::Kind::NotAList,
             QStringLiteral("%1 is an old Microsoft Access database, not an occasion list this program "
                            "can read.")
                 .arg(path));
-    throw StoreError(SQLITE_NOTADB, QStringLiteral("%1 is not a database.").arg(path));
+    throw StoreError(StoreError::Kind::NotAList, QStringLiteral("%1 is not a database.").arg(path));
 }
 
 // Whether the engine could roll back a save left unfinished: that takes writing the file and removing
@@ -162,7 +165,7 @@ OccasionTable checkShape(sqlite3* db, const QString& path, OpenMode mode)
         throw notAList(path,
             QStringLiteral("columns %1 are missing from the table Calender").arg(missing.join(QStringLiteral(", "))));
     if (!generated.isEmpty() && mode == OpenMode::ReadWrite) {
-        throw StoreError(SQLITE_ERROR,
+        throw StoreError(StoreError::Kind::NotAList,
             QStringLiteral("%1 cannot be edited: column \"%2\" of the table Calender is a generated column, worked out "
                            "by the database from other columns, so it cannot hold what is typed.")
                 .arg(path, generated.first()));

@@ -6,12 +6,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
 StoreError noCurrentRow()
 {
-    return StoreError(SQLITE_NOTFOUND, QStringLiteral("There is no current occasion."));
+    return StoreError(StoreError::Kind::NoRow, QStringLiteral("There is no current occasion."));
 }
 
 struct ValueFree
@@ -52,6 +53,7 @@ struct RecordSource::Private final : OpenObject
     OccasionRecord stored; //!< the current stored row's texts
     SqliteValue keyName; //!< the current row's Name as stored, for stepping in name order
     bool keyNameKnown = false;
+    std::optional<qint64> keyAtClose; //!< the current row's when the table was last closed
     OccasionRecord edit; //!< the pending texts
     unsigned editedColumns = 0; //!< bit per OccasionColumn
 
@@ -66,7 +68,7 @@ struct RecordSource::Private final : OpenObject
     void requireOpen() const
     {
         if (!db)
-            throw StoreError(SQLITE_MISUSE, QStringLiteral("The occasion list %1 is not open.").arg(path));
+            throw StoreError(StoreError::Kind::NotOpen, QStringLiteral("The occasion list %1 is not open.").arg(path));
     }
 
     [[noreturn]] void failDamaged()
@@ -78,7 +80,7 @@ struct RecordSource::Private final : OpenObject
     [[noreturn]] void fail()
     {
         const StoreError failure = Sqlite::error(db.get(), path);
-        if (failure.isDamage())
+        if (failure.kind() == StoreError::Kind::Damaged)
             damaged = true;
         throw failure;
     }
@@ -246,7 +248,7 @@ struct RecordSource::Private final : OpenObject
             position = Position::Row;
         } else if (sqlite3_changes(db.get()) == 0) {
             dropEdit();
-            throw StoreError(SQLITE_NOTFOUND,
+            throw StoreError(StoreError::Kind::NoRow,
                 QStringLiteral("The occasion being edited is no longer in %1; the change was not saved.").arg(path));
         }
         stored = edit;
@@ -320,7 +322,7 @@ void RecordSource::close()
 {
     const bool wasOpen = bool(d->db);
     if (wasOpen)
-        emit aboutToClose();
+        d->keyAtClose = currentKey();
     d->closeTable();
     if (wasOpen)
         emit closed();
@@ -377,13 +379,27 @@ bool RecordSource::MoveToKey(qint64 key)
     return there;
 }
 
+bool RecordSource::reopenIfClosed()
+{
+    if (isOpen())
+        return true;
+    const std::optional<qint64> shown = std::exchange(d->keyAtClose, std::nullopt);
+    Refresh();
+    if (!shown || MoveToKey(*shown))
+        return true;
+    if (!d->loadFirst())
+        d->position = Private::Position::Eof;
+    emit currentRowChanged();
+    return false;
+}
+
 void RecordSource::AddNew()
 {
     d->requireOpen();
     d->writePending();
     if (d->mode == OpenMode::ReadOnly)
         throw StoreError(
-            SQLITE_READONLY, QStringLiteral("%1 is open read-only: no occasion can be added.").arg(d->path));
+            StoreError::Kind::ReadOnly, QStringLiteral("%1 is open read-only: no occasion can be added.").arg(d->path));
     d->dropEdit();
     d->position = Private::Position::New;
     emit currentRowChanged();
@@ -393,8 +409,8 @@ void RecordSource::Delete()
 {
     d->requireOpen();
     if (d->position == Private::Position::New)
-        throw StoreError(
-            SQLITE_MISUSE, QStringLiteral("The new occasion has not been saved yet, so it cannot be deleted."));
+        throw StoreError(StoreError::Kind::Misuse,
+            QStringLiteral("The new occasion has not been saved yet, so it cannot be deleted."));
     if (d->position != Private::Position::Row)
         throw noCurrentRow();
     d->requireUndamaged();
@@ -414,15 +430,16 @@ void RecordSource::setIndex(const QString& indexName)
     else if (indexName.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
         d->byName = true;
     else
-        throw StoreError(SQLITE_ERROR, QStringLiteral("The table Calender has no index %1.").arg(indexName));
+        throw StoreError(
+            StoreError::Kind::Misuse, QStringLiteral("The table Calender has no index %1.").arg(indexName));
 }
 
 void RecordSource::Seek(const QString& comparison, const QString& key)
 {
     d->requireOpen();
     if (comparison != QLatin1String("="))
-        throw StoreError(
-            SQLITE_MISUSE, QStringLiteral("Only a find with \"=\" is supported, not \"%1\".").arg(comparison));
+        throw StoreError(StoreError::Kind::Misuse,
+            QStringLiteral("Only a find with \"=\" is supported, not \"%1\".").arg(comparison));
     d->writePending();
     auto* found = d->lookup(d->seek, QStringLiteral("Name = ?1"), QStringLiteral("Name, %K"));
     Sqlite::bindText(found, 1, key);
@@ -451,7 +468,8 @@ void RecordSource::setField(OccasionColumn column, const QString& text)
     if (!hasCurrentRow())
         throw noCurrentRow();
     if (d->mode == OpenMode::ReadOnly)
-        throw StoreError(SQLITE_READONLY, QStringLiteral("%1 is open read-only: nothing can be changed.").arg(d->path));
+        throw StoreError(
+            StoreError::Kind::ReadOnly, QStringLiteral("%1 is open read-only: nothing can be changed.").arg(d->path));
     const unsigned bit = 1u << unsigned(column);
     if (d->position == Private::Position::Row) {
         // Setting a field to what is stored is no edit: showing a row must not mark it changed.

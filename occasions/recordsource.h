@@ -50,6 +50,11 @@ public:
     // Makes the row with this key current, if there still is one; otherwise no row is current.
     bool MoveToKey(qint64 key);
 
+    // Opens the table again when something closed it (a backup closes every list) on the row that was
+    // current then, so that what a window goes on showing is what a command works on. False when another
+    // program has removed that row meanwhile: the first row, if any, is current instead.
+    bool reopenIfClosed();
+
     OccasionRecord record() const; //!< the current row's texts, pending edit included
     void setField(OccasionColumn column, const QString& text); //!< becomes part of the pending edit
     bool hasPendingEdit() const; //!< false for a row begun by AddNew while nothing is typed into it
@@ -77,7 +82,6 @@ public:
 signals:
     void currentRowChanged(); //!< bound fields show the new current row
     void reopened(); //!< the table was read again (Refresh): the grid refills
-    void aboutToClose(); //!< the table is still open: the current row can still be asked for
     void closed();
 
 private:

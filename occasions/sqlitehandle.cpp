@@ -26,7 +26,7 @@ void checkBind(sqlite3_stmt* statement, int rc)
     if (rc == SQLITE_OK)
         return;
     sqlite3* db = sqlite3_db_handle(statement);
-    throw StoreError(rc,
+    throw StoreError(StoreError::Kind::Engine,
         QStringLiteral("A value could not be handed to the database engine: %1.")
             .arg(QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))));
 }
@@ -47,7 +47,7 @@ SqliteDb open(const QString& path, int flags)
 
 StoreError damaged(const QString& path)
 {
-    return StoreError(SQLITE_CORRUPT,
+    return StoreError(StoreError::Kind::Damaged,
         QStringLiteral("The list is damaged: %1 cannot be read in order, so it was not read to the end and nothing "
                        "was written to it. Put your backup copy in its place, or save what can still be read with "
                        "SQLite's .recover command.")
@@ -59,7 +59,7 @@ StoreError error(sqlite3* db, const QString& path)
     const int code = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
     if (code == SQLITE_READONLY_ROLLBACK) {
-        return StoreError(code,
+        return StoreError(StoreError::Kind::ReadOnly,
             QStringLiteral("%1 was left unfinished by a program that stopped while saving it. Only a program that "
                            "may write the file and its folder can finish the repair, and here they are read-only: "
                            "make them writable, then try again.")
@@ -67,18 +67,20 @@ StoreError error(sqlite3* db, const QString& path)
     }
     switch (code & 0xff) {
     case SQLITE_NOTADB:
-        return StoreError(code, QStringLiteral("%1 is not a database.").arg(path));
+        return StoreError(StoreError::Kind::NotAList, QStringLiteral("%1 is not a database.").arg(path));
     case SQLITE_CORRUPT:
         return damaged(path);
     case SQLITE_READONLY:
-        return StoreError(code, QStringLiteral("%1 is read-only: the change cannot be saved.").arg(path));
+        return StoreError(
+            StoreError::Kind::ReadOnly, QStringLiteral("%1 is read-only: the change cannot be saved.").arg(path));
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return StoreError(code, QStringLiteral("%1 is in use by another program; try again.").arg(path));
+        return StoreError(
+            StoreError::Kind::Busy, QStringLiteral("%1 is in use by another program; try again.").arg(path));
     case SQLITE_CANTOPEN:
-        return StoreError(code, QStringLiteral("%1 cannot be opened: %2.").arg(path, message));
+        return StoreError(StoreError::Kind::CannotOpen, QStringLiteral("%1 cannot be opened: %2.").arg(path, message));
     default:
-        return StoreError(code, QStringLiteral("%1: %2.").arg(path, message));
+        return StoreError(StoreError::Kind::Engine, QStringLiteral("%1: %2.").arg(path, message));
     }
 }
 

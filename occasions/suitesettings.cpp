@@ -1,5 +1,6 @@
 #include "suitesettings.h"
 
+#include "passrecord.h"
 #include "suite.h"
 #include "xdgbase.h"
 
@@ -71,7 +72,11 @@ bool missedOccasions()
 
 bool setMissedOccasions(bool on, QString* error)
 {
-    return setValue(kMissedKey, on ? kOn : kOff, error);
+    if (!setValue(kMissedKey, on ? kOn : kOff, error))
+        return false;
+    // Days counted before a change would list occasions that were never missed: counting starts afresh.
+    PassRecord::forgetAll();
+    return true;
 }
 
 } // namespace SuiteSettings

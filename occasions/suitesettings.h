@@ -18,6 +18,7 @@ Feb29Rule feb29Rule(); //!< where 29 February falls in common years; 28 February
 bool setFeb29Rule(Feb29Rule rule, QString* error = nullptr);
 
 bool missedOccasions(); //!< Nudgeling also lists the occasions of the days since its last pass; off unless chosen
+// Every list's last pass is forgotten once the choice is kept, so that the next pass over each is a first one.
 bool setMissedOccasions(bool on, QString* error = nullptr);
 
 // Writes what `settings` holds to its file; QSettings writes a new file and renames it over the old one.

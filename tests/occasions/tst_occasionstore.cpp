@@ -48,6 +48,8 @@ private slots:
     void pagesForTheGrid();
     void snapshot();
     void closeAllDatabaseObjects();
+    void reopenIfClosed_data();
+    void reopenIfClosed();
     void paths_data();
     void paths();
     void badFiles_data();
@@ -415,6 +417,42 @@ void TestOccasionStore::closeAllDatabaseObjects()
     QCOMPARE(source.record(), kThree[0]);
 }
 
+void TestOccasionStore::reopenIfClosed_data()
+{
+    QTest::addColumn<QString>("removedMeanwhile");
+    QTest::addColumn<bool>("backOnIt");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("row still there") << "Ann" << true << "Ben";
+    QTest::newRow("row removed meanwhile") << "Ben" << false << "Ann";
+    QTest::newRow("every row removed") << "%" << false << "";
+}
+
+// A close (a backup) leaves the row shown; opening again goes back to it, or says it has gone.
+void TestOccasionStore::reopenIfClosed()
+{
+    QFETCH(QString, removedMeanwhile);
+    QFETCH(bool, backOnIt);
+    QFETCH(QString, current);
+    writeOccasionList(listPath(), kThree);
+    RecordSource source;
+    source.setDatabaseName(listPath());
+    QVERIFY(source.reopenIfClosed()); // never opened: it just opens
+    QVERIFY(source.isOpen());
+    source.MoveNext();
+    QCOMPARE(source.record().name, "Ben");
+
+    CloseAllDatabaseObjects();
+    {
+        Connection other(listPath());
+        other.execute("DELETE FROM Calender WHERE Name LIKE ?", { removedMeanwhile });
+    }
+    QCOMPARE(source.reopenIfClosed(), backOnIt);
+    QVERIFY(source.isOpen());
+    QCOMPARE(source.record().name, current);
+    QVERIFY(source.reopenIfClosed()); // open already: nothing moves
+    QCOMPARE(source.record().name, current);
+}
+
 void TestOccasionStore::paths_data()
 {
     QTest::addColumn<QString>("folder");
@@ -456,6 +494,8 @@ void TestOccasionStore::badFiles()
     } catch (const StoreError& error) {
         QVERIFY2(error.description().contains(listPath()), qPrintable(error.description()));
         QVERIFY2(error.description().contains(badFileProblem(kind)), qPrintable(error.description()));
+        const bool noListFile = kind == BadFile::Missing || kind == BadFile::SymlinkLoop || kind == BadFile::Folder;
+        QCOMPARE(error.kind(), noListFile ? StoreError::Kind::CannotOpen : StoreError::Kind::NotAList);
     }
     QVERIFY(!source.isOpen());
     QVERIFY_THROWS_EXCEPTION(StoreError, Connection { listPath() }.isOpen());
