@@ -243,7 +243,7 @@ void frmAlarm::Command4Clicked()
 
 std::optional<QString> frmAlarm::showOpen()
 {
-    std::optional<QString> chosen = m_services.dialogs.openFile(FileOpenRequest { m_CDB.FileName, m_CDB.Filter });
+    std::optional<QString> chosen = m_services.files.openFile(FileOpenRequest { m_CDB.FileName, m_CDB.Filter });
     if (chosen)
         m_CDB.FileName = *chosen;
     return chosen;

@@ -24,7 +24,7 @@ void exportOccasions(RecordSource& source, Services& services, ExportKind kind)
     request.filter
         = calendar ? QStringLiteral("Calendar (iCalendar)|*.ics|") : QStringLiteral("Spreadsheet (CSV)|*.csv|");
     request.defaultSuffix = suffix;
-    const std::optional<QString> path = services.dialogs.saveFile(request);
+    const std::optional<QString> path = services.files.saveFile(request);
     if (!path)
         return;
 

@@ -78,9 +78,11 @@ std::optional<QString> failureOf(const std::function<void()>& step)
 
 } // namespace
 
-frmCalendar::frmCalendar(Services& services, AlarmWindowFactory makeAlarmWindow, QWidget* parent)
+frmCalendar::frmCalendar(
+    Services& services, IImportPreview& importPreview, AlarmWindowFactory makeAlarmWindow, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services)
+    , m_importPreview(importPreview)
     , m_makeAlarmWindow(std::move(makeAlarmWindow))
     , m_data1(OpenMode::ReadWrite)
 {
@@ -601,13 +603,13 @@ void frmCalendar::mnuContentsTriggered()
 void frmCalendar::mnuImportContactsTriggered()
 {
     attempt(QStringLiteral("The contacts could not be imported."),
-        [this] { importOccasions(m_data1, m_services, ImportKind::Contacts); });
+        [this] { importOccasions(m_data1, m_services, m_importPreview, ImportKind::Contacts); });
 }
 
 void frmCalendar::mnuImportSpreadsheetTriggered()
 {
     attempt(QStringLiteral("The spreadsheet could not be imported."),
-        [this] { importOccasions(m_data1, m_services, ImportKind::Spreadsheet); });
+        [this] { importOccasions(m_data1, m_services, m_importPreview, ImportKind::Spreadsheet); });
 }
 
 void frmCalendar::mnuExportCalendarTriggered()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "importpreview.h"
 #include "occasionrecord.h"
 #include "recordsource.h"
 #include "services.h"
@@ -34,7 +35,10 @@ class frmCalendar final : public QMainWindow
     Q_DISABLE_COPY_MOVE(frmCalendar)
 
 public:
-    frmCalendar(Services& services, AlarmWindowFactory makeAlarmWindow, QWidget* parent = nullptr);
+    frmCalendar(Services& services,
+        IImportPreview& importPreview,
+        AlarmWindowFactory makeAlarmWindow,
+        QWidget* parent = nullptr);
     ~frmCalendar() override;
 
     // Opens the table once the window has loaded: the first row becomes current and the grid fills.
@@ -122,6 +126,7 @@ private:
     QLineEdit* boundField(OccasionColumn column) const;
 
     Services& m_services;
+    IImportPreview& m_importPreview;
     AlarmWindowFactory m_makeAlarmWindow;
     RecordSource m_data1;
     OccasionTableModel* m_model = nullptr;

@@ -95,13 +95,13 @@ QString skippedText(ImportKind kind, int duplicates, int unreadable)
 
 } // namespace
 
-void importOccasions(RecordSource& source, Services& services, ImportKind kind)
+void importOccasions(RecordSource& source, Services& services, IImportPreview& preview, ImportKind kind)
 {
     const bool contacts = kind == ImportKind::Contacts;
     FileOpenRequest request;
     request.filter
         = contacts ? QStringLiteral("Contacts (vCard)|*.vcf;*.vcard|") : QStringLiteral("Spreadsheet (CSV)|*.csv|");
-    const std::optional<QString> path = services.dialogs.openFile(request);
+    const std::optional<QString> path = services.files.openFile(request);
     if (!path)
         return;
     const std::optional<QByteArray> contents = fileContents(services, *path);
@@ -130,14 +130,14 @@ void importOccasions(RecordSource& source, Services& services, ImportKind kind)
         return;
     }
 
-    ImportPreviewRequest preview;
-    preview.title = contacts ? QStringLiteral("Import Contacts") : QStringLiteral("Import Spreadsheet");
-    preview.file = *path;
-    preview.skipped = skipped;
-    preview.zuduzaIn = kProposedZuduzaIn;
+    ImportPreviewRequest shown;
+    shown.title = contacts ? QStringLiteral("Import Contacts") : QStringLiteral("Import Spreadsheet");
+    shown.file = *path;
+    shown.skipped = skipped;
+    shown.zuduzaIn = kProposedZuduzaIn;
     for (const OccasionRecord& row : added)
-        preview.rows << ImportPreviewRow { row.name, row.occasion, dateText(row), row.zuduzaIn };
-    const std::optional<int> zuduzaIn = services.dialogs.previewImport(preview);
+        shown.rows << ImportPreviewRow { row.name, row.occasion, dateText(row), row.zuduzaIn };
+    const std::optional<int> zuduzaIn = preview.previewImport(shown);
     if (!zuduzaIn)
         return;
     for (OccasionRecord& row : added) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "importpreview.h"
 #include "services.h"
 
 class RecordSource;
@@ -15,7 +16,7 @@ enum class ImportKind {
 
 // Reads the file the person picks, previews what it would add (leaving out rows the list already has)
 // and, once confirmed, adds all of it in one transaction. The record source is refreshed afterwards.
-void importOccasions(RecordSource& source, Services& services, ImportKind kind);
+void importOccasions(RecordSource& source, Services& services, IImportPreview& preview, ImportKind kind);
 
 enum class ExportKind {
     Calendar, //!< iCalendar: yearly all-day events, 29 February placed as the person chose

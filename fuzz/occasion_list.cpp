@@ -5,7 +5,7 @@
 //   list, then the journal a stopped save left beside it; else the list alone
 #include "check.h"
 #include "clock.h"
-#include "dialogs.h"
+#include "messages.h"
 #include "nudgeling.h"
 #include "occasionpaths.h"
 #include "recordsource.h"
@@ -26,7 +26,7 @@ public:
 };
 
 // Answers every message at once.
-class AnsweringDialogs final : public IDialogs
+class AnsweringDialogs final : public IMessages
 {
 protected:
     MessageAnswer showMessage(const MessageRequest& request) override
@@ -35,9 +35,6 @@ protected:
         return MessageAnswer::Ok;
     }
     QString showInput(const QString& /*prompt*/, const QString& /*title*/) override { return QString(); }
-    std::optional<QString> showFileOpen(const FileOpenRequest& /*request*/) override { return std::nullopt; }
-    std::optional<QString> showFileSave(const FileSaveRequest& /*request*/) override { return std::nullopt; }
-    std::optional<int> showImportPreview(const ImportPreviewRequest& /*request*/) override { return std::nullopt; }
 };
 
 void writeFile(const QString& path, const QByteArray& bytes)

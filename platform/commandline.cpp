@@ -1,6 +1,6 @@
 #include "commandline.h"
 
-#include "dialogs.h"
+#include "messages.h"
 #include "suite.h"
 #include "xdgbase.h"
 
@@ -83,7 +83,7 @@ QString CommandLine::dataFolder()
         + Suite::kDataFolderName;
 }
 
-bool CommandLine::enterDataFolder(IDialogs& dialogs)
+bool CommandLine::enterDataFolder(IMessages& dialogs)
 {
     const QString folder = dataFolder();
     if (QDir().mkpath(folder) && QDir::setCurrent(folder))

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-class IDialogs;
+class IMessages;
 
 // A program's command line. Every program answers --help and --version; the windowed ones also take
 // --data-folder, with which the desktop's menu starts them: they then keep their list in the user's data
@@ -40,7 +40,7 @@ public:
     static QString dataFolder(); //!< $XDG_DATA_HOME/<suite>, by default ~/.local/share/<suite>
     /** Makes the data folder the current directory, creating it when missing. When it cannot, says so in
         a message window and returns false. */
-    static bool enterDataFolder(IDialogs& dialogs);
+    static bool enterDataFolder(IMessages& dialogs);
 
 private:
     Program m_program;

@@ -5,6 +5,8 @@
 #include "helpbrowser.h"
 #include "logindpoweroff.h"
 #include "logindsleepwatch.h"
+#include "qtfilechooser.h"
+#include "qtmessages.h"
 #include "services.h"
 #include "systemprinters.h"
 
@@ -12,7 +14,8 @@
 struct RealServices
 {
     SystemClock clock;
-    QtDialogs dialogs;
+    QtMessages dialogs;
+    QtFileChooser files;
     DesktopShell shell;
     CanberraSound sound;
     LogindPowerOff powerOff;
@@ -22,6 +25,6 @@ struct RealServices
 
     Services services()
     {
-        return Services { clock, dialogs, shell, sound, powerOff, printers, helpViewer, sleepWatch };
+        return Services { clock, dialogs, files, shell, sound, powerOff, printers, helpViewer, sleepWatch };
     }
 };

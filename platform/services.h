@@ -1,8 +1,9 @@
 #pragma once
 
 #include "clock.h"
-#include "dialogs.h"
+#include "filechooser.h"
 #include "helpviewer.h"
+#include "messages.h"
 #include "poweroff.h"
 #include "printers.h"
 #include "shell.h"
@@ -13,7 +14,8 @@
 struct Services
 {
     IClock& clock;
-    IDialogs& dialogs;
+    IMessages& dialogs; //!< the message and input windows
+    IFileChooser& files;
     IShell& shell;
     ISound& sound;
     IPowerOff& powerOff;

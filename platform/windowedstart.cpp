@@ -5,7 +5,7 @@
 
 #include <QGuiApplication>
 
-std::optional<int> startWindowedProgram(CommandLine& commandLine, IDialogs& dialogs)
+std::optional<int> startWindowedProgram(CommandLine& commandLine, IMessages& dialogs)
 {
     const QString& name = commandLine.programName();
     // The class in WM_CLASS, which the entry's StartupWMClass names; Wayland matches the file name.

@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "frmalarm.h"
 #include "frmcalendar.h"
+#include "importpreviewdialog.h"
 #include "realservices.h"
 #include "terminationsignals.h"
 #include "windowedstart.h"
@@ -25,7 +26,8 @@ int main(int argc, char* argv[])
     if (const auto status = startWindowedProgram(commandLine, services.dialogs))
         return *status;
 
-    frmCalendar calendar(services, [&services] { return new frmAlarm(services); });
+    QtImportPreview importPreview;
+    frmCalendar calendar(services, importPreview, [&services] { return new frmAlarm(services); });
 
     // A kill or the end of the session closes the calendar as its Exit does, with nobody left to ask:
     // the change being typed is saved, or written to stderr. Then the program ends, alarm window and all.

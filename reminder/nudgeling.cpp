@@ -1,7 +1,7 @@
 #include "nudgeling.h"
 
 #include "clock.h"
-#include "dialogs.h"
+#include "messages.h"
 #include "occasionlist.h"
 #include "occasionpaths.h"
 #include "passrecord.h"
@@ -58,7 +58,7 @@ std::optional<PastOccurrence> fellOn(const std::optional<NextOccurrence>& fromFi
 
 } // namespace
 
-Nudgeling::Nudgeling(IClock& clock, IDialogs& dialogs, QObject* parent)
+Nudgeling::Nudgeling(IClock& clock, IMessages& dialogs, QObject* parent)
     : QObject(parent)
     , m_clock(clock)
     , m_dialogs(dialogs)

@@ -8,7 +8,7 @@
 #include <vector>
 
 class IClock;
-class IDialogs;
+class IMessages;
 
 // The startup reminder's one window. It is never shown, so it is no widget: it holds the record
 // source, its load step walks every occasion once and shows a message for each one that is due, and
@@ -32,7 +32,7 @@ public:
         Failed, //!< the list could not be read (to its end); the failure was shown and written to stderr
     };
 
-    Nudgeling(IClock& clock, IDialogs& dialogs, QObject* parent = nullptr);
+    Nudgeling(IClock& clock, IMessages& dialogs, QObject* parent = nullptr);
     ~Nudgeling() override;
 
     Result load(); //!< the whole pass; the program ends when it returns
@@ -53,7 +53,7 @@ private:
     void reportFailure(const StoreError& error);
 
     IClock& m_clock;
-    IDialogs& m_dialogs;
+    IMessages& m_dialogs;
     RecordSource Data1;
     // The rows due, or due tomorrow: a message left up past midnight makes those due by their turn.
     std::vector<qint64> m_due;

@@ -1,5 +1,5 @@
 // The module that OnDemandDialogs loads: the QApplication and the Qt dialogs, started on first use.
-#include "dialogs.h"
+#include "qtmessages.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -7,7 +7,7 @@
 
 namespace {
 QApplication* application = nullptr;
-QtDialogs* dialogs = nullptr;
+QtMessages* dialogs = nullptr;
 
 // What Qt says while it looks for a screen: its complaints about each platform it cannot start would
 // stand before Nudgeling's own message, so they are held back, and told only if a screen was found.
@@ -19,7 +19,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 } // namespace
 
 // Nothing when there is no screen to show a message on.
-extern "C" Q_DECL_EXPORT IDialogs* zuduzaOpenDialogs(int* argc, char** argv)
+extern "C" Q_DECL_EXPORT IMessages* zuduzaOpenDialogs(int* argc, char** argv)
 {
     if (!application) {
         // Without a screen Qt would abort the program on the first platform it cannot start. With the
@@ -43,7 +43,7 @@ extern "C" Q_DECL_EXPORT IDialogs* zuduzaOpenDialogs(int* argc, char** argv)
             return nullptr;
         }
         QApplication::setApplicationName(QStringLiteral("Nudgeling"));
-        dialogs = new QtDialogs;
+        dialogs = new QtMessages;
     }
     return dialogs;
 }

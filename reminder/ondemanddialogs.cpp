@@ -8,7 +8,7 @@
 #include <cstdio>
 
 namespace {
-using OpenDialogs = IDialogs* (*)(int*, char**);
+using OpenDialogs = IMessages* (*)(int*, char**);
 using CloseDialogs = void (*)();
 } // namespace
 
@@ -39,7 +39,7 @@ QString OnDemandDialogs::moduleFileName()
     return QDir::cleanPath(programs.filePath(Suite::kModuleFolderFromPrograms + QLatin1Char('/') + name));
 }
 
-IDialogs* OnDemandDialogs::dialogs()
+IMessages* OnDemandDialogs::dialogs()
 {
     if (m_dialogs || m_unavailable)
         return m_dialogs;
@@ -60,7 +60,7 @@ IDialogs* OnDemandDialogs::dialogs()
 
 MessageAnswer OnDemandDialogs::showMessage(const MessageRequest& request)
 {
-    if (IDialogs* real = dialogs())
+    if (IMessages* real = dialogs())
         return real->message(request);
     const QByteArray line = escapedForTerminal(request.title) + ": " + escapedForTerminal(request.text) + '\n';
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
@@ -70,28 +70,7 @@ MessageAnswer OnDemandDialogs::showMessage(const MessageRequest& request)
 
 QString OnDemandDialogs::showInput(const QString& prompt, const QString& title)
 {
-    if (IDialogs* real = dialogs())
+    if (IMessages* real = dialogs())
         return real->input(prompt, title);
     return QString();
-}
-
-std::optional<QString> OnDemandDialogs::showFileOpen(const FileOpenRequest& request)
-{
-    if (IDialogs* real = dialogs())
-        return real->openFile(request);
-    return std::nullopt;
-}
-
-std::optional<QString> OnDemandDialogs::showFileSave(const FileSaveRequest& request)
-{
-    if (IDialogs* real = dialogs())
-        return real->saveFile(request);
-    return std::nullopt;
-}
-
-std::optional<int> OnDemandDialogs::showImportPreview(const ImportPreviewRequest& request)
-{
-    if (IDialogs* real = dialogs())
-        return real->previewImport(request);
-    return std::nullopt;
 }

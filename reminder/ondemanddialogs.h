@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs.h"
+#include "messages.h"
 
 #include <QByteArray>
 #include <QLibrary>
@@ -9,7 +9,7 @@
 // nothing, and loading the widget libraries and starting the GUI would cost more than the whole pass.
 // The Qt dialogs and the QApplication live in a module beside the program file, or in the suite's private
 // library folder once installed.
-class OnDemandDialogs final : public IDialogs
+class OnDemandDialogs final : public IMessages
 {
 public:
     OnDemandDialogs(int& argc, char** argv);
@@ -22,16 +22,13 @@ public:
 protected:
     MessageAnswer showMessage(const MessageRequest& request) override;
     QString showInput(const QString& prompt, const QString& title) override;
-    std::optional<QString> showFileOpen(const FileOpenRequest& request) override;
-    std::optional<QString> showFileSave(const FileSaveRequest& request) override;
-    std::optional<int> showImportPreview(const ImportPreviewRequest& request) override;
 
 private:
-    IDialogs* dialogs();
+    IMessages* dialogs();
 
     int& m_argc;
     char** m_argv;
     QLibrary m_module;
-    IDialogs* m_dialogs = nullptr;
+    IMessages* m_dialogs = nullptr;
     bool m_unavailable = false; //!< no module or no screen: messages are written to stderr
 };

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 # Our own sources: the checks below never look into the build tree.
-folders=(occasions interchange reminder calendar alarm platform programs tests bench fuzz)
+folders=(occasions interchange reminder calendar alarm platform ui programs tests bench fuzz)
 
 # The sources keep one layout (.clang-format); a drift fails here before anything is built.
 find "${folders[@]}" -name '*.cpp' -o -name '*.h' \

@@ -1,3 +1,4 @@
+#include "fakeimportpreview.h"
 #include "fakeservices.h"
 #include "frmalarm.h"
 #include "frmcalendar.h"
@@ -20,6 +21,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_oldDir;
     std::unique_ptr<FakeServices> m_fakes;
+    FakeImportPreview m_preview;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<frmCalendar> m_calendar;
     std::unique_ptr<frmAlarm> m_alarm;
@@ -44,7 +46,7 @@ private slots:
         QVERIFY(QDir::setCurrent(m_dir->path()));
         m_fakes = std::make_unique<FakeServices>();
         m_services = std::make_unique<Services>(m_fakes->services());
-        m_calendar = std::make_unique<frmCalendar>(*m_services, AlarmWindowFactory());
+        m_calendar = std::make_unique<frmCalendar>(*m_services, m_preview, AlarmWindowFactory());
         m_alarm = std::make_unique<frmAlarm>(*m_services);
         m_calendar->show();
         m_alarm->show();

@@ -1,5 +1,6 @@
 #include "autoresizer.h"
 #include "connection.h"
+#include "fakeimportpreview.h"
 #include "fakeservices.h"
 #include "frmalarm.h"
 #include "frmcalendar.h"
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_oldDir;
     std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<FakeImportPreview> m_preview;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<frmCalendar> m_window;
     bool m_alarmFails = false;
@@ -69,7 +71,7 @@ private:
     // Builds and shows the window over the list in the current directory, then opens its record source.
     frmCalendar* openWindow()
     {
-        m_window = std::make_unique<frmCalendar>(*m_services, [this]() -> QWidget* {
+        m_window = std::make_unique<frmCalendar>(*m_services, *m_preview, [this]() -> QWidget* {
             if (m_alarmFails)
                 throw std::runtime_error("no alarm window today");
             return new frmAlarm(*m_services);
@@ -184,6 +186,7 @@ private slots:
         m_oldDir = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir->path()));
         m_fakes = std::make_unique<FakeServices>();
+        m_preview = std::make_unique<FakeImportPreview>(&m_fakes->log);
         m_services = std::make_unique<Services>(m_fakes->services());
         m_alarmFails = false;
     }
@@ -194,7 +197,9 @@ private slots:
             delete m_window->alarmWindow();
         m_window.reset();
         QCOMPARE(dialogs().unusedAnswers(), 0);
+        QCOMPARE(m_preview->unusedAnswers(), 0);
         m_services.reset();
+        m_preview.reset();
         m_fakes.reset();
         QDir::setCurrent(m_oldDir);
         m_dir.reset();
@@ -679,7 +684,7 @@ private slots:
         contacts.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob\r\nBDAY:1985-07-20\r\nEND:VCARD\r\n");
         contacts.close();
         dialogs().answerFileOpen(contacts.fileName());
-        dialogs().answerImportPreview(3);
+        m_preview->answer(3);
         trigger("mnuImportContacts");
         QCOMPARE(grid()->model()->rowCount(), 2);
         QCOMPARE(gridRow(1), (QStringList { "Bob", "Birthday", "Jul", "20", "1985", "3" }));

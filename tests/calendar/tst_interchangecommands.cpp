@@ -1,5 +1,6 @@
 #include "calendarexport.h"
 #include "connection.h"
+#include "fakeimportpreview.h"
 #include "fakeservices.h"
 #include "interchangecommands.h"
 #include "occasionfixture.h"
@@ -72,10 +73,12 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_list;
     std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<FakeImportPreview> m_preview;
     std::unique_ptr<RecordSource> m_source;
 
     QString path(const QString& name) const { return m_dir->filePath(name); }
     FakeDialogs& dialogs() { return m_fakes->dialogs; }
+    FakeImportPreview& importPreview() { return *m_preview; }
     void writeFile(const QString& name, const QByteArray& bytes)
     {
         QFile file(path(name));
@@ -91,7 +94,7 @@ private:
     void runImport(ImportKind kind)
     {
         Services services = m_fakes->services();
-        importOccasions(*m_source, services, kind);
+        importOccasions(*m_source, services, importPreview(), kind);
     }
     void runExport(ExportKind kind)
     {
@@ -108,6 +111,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(QStringLiteral("config"))));
         m_list = path(QStringLiteral("Zuduza.mdb"));
         m_fakes = std::make_unique<FakeServices>();
+        m_preview = std::make_unique<FakeImportPreview>(&m_fakes->log);
         m_source = std::make_unique<RecordSource>();
     }
     void cleanup()
@@ -115,6 +119,7 @@ private slots:
         m_source.reset();
         CloseAllDatabaseObjects();
         QCOMPARE(dialogs().unusedAnswers(), 0);
+        QCOMPARE(importPreview().unusedAnswers(), 0);
         m_dir.reset();
     }
 
@@ -124,14 +129,14 @@ private slots:
         openList({ occasion() });
         writeFile(QStringLiteral("contacts.vcf"), kContacts);
         dialogs().answerFileOpen(path(QStringLiteral("contacts.vcf")));
-        dialogs().answerImportPreview(5);
+        importPreview().answer(5);
 
         runImport(ImportKind::Contacts);
 
         QCOMPARE(dialogs().fileOpens.size(), 1);
         QCOMPARE(dialogs().fileOpens.first().filter, QStringLiteral("Contacts (vCard)|*.vcf;*.vcard|"));
-        QCOMPARE(dialogs().importPreviews.size(), 1);
-        const ImportPreviewRequest& preview = dialogs().importPreviews.first();
+        QCOMPARE(importPreview().previews.size(), 1);
+        const ImportPreviewRequest& preview = importPreview().previews.first();
         QCOMPARE(preview.title, QStringLiteral("Import Contacts"));
         QStringList shown;
         for (const ImportPreviewRow& row : preview.rows)
@@ -152,7 +157,7 @@ private slots:
         writeFile(QStringLiteral("contacts.vcf"), kContacts);
         const QByteArray before = fileBytes(m_list);
         dialogs().answerFileOpen(path(QStringLiteral("contacts.vcf")));
-        dialogs().answerImportPreview(std::nullopt);
+        importPreview().answer(std::nullopt);
 
         runImport(ImportKind::Contacts);
 
@@ -168,7 +173,7 @@ private slots:
                                                   "'Dee' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         writeFile(QStringLiteral("contacts.vcf"), kContacts);
         dialogs().answerFileOpen(path(QStringLiteral("contacts.vcf")));
-        dialogs().answerImportPreview(5);
+        importPreview().answer(5);
 
         QVERIFY_THROWS_EXCEPTION(StoreError, runImport(ImportKind::Contacts));
 
@@ -197,7 +202,7 @@ private slots:
         QCOMPARE(dialogs().messages.last().text,
             QStringLiteral("%1 holds nothing to add.\n3 occasions are already in the list and are skipped.")
                 .arg(sheet));
-        QVERIFY(dialogs().importPreviews.isEmpty());
+        QVERIFY(importPreview().previews.isEmpty());
 
         m_source.reset();
         CloseAllDatabaseObjects();
@@ -205,7 +210,7 @@ private slots:
         m_source = std::make_unique<RecordSource>();
         openList({});
         dialogs().answerFileOpen(sheet);
-        dialogs().answerImportPreview(9);
+        importPreview().answer(9);
         runImport(ImportKind::Spreadsheet);
         expected[1].zuduzaIn = QStringLiteral("9"); // the one row without a value of its own
         QCOMPARE(readOccasionList(m_list), expected);

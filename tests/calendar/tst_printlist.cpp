@@ -304,8 +304,8 @@ private slots:
         QWidget window;
         window.setCursor(Qt::IBeamCursor);
         CursorProbe printers(&window, printerInstalled ? m_pdf : QString());
-        Services services { fakes.clock, fakes.dialogs, fakes.shell, fakes.sound, fakes.powerOff, printers,
-            fakes.helpViewer, fakes.sleepWatch };
+        Services services { fakes.clock, fakes.dialogs, fakes.dialogs, fakes.shell, fakes.sound, fakes.powerOff,
+            printers, fakes.helpViewer, fakes.sleepWatch };
         if (!message.isEmpty())
             fakes.dialogs.answerMessage(MessageAnswer::Ok);
 

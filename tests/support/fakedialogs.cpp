@@ -54,15 +54,3 @@ std::optional<QString> FakeDialogs::showFileSave(const FileSaveRequest& request)
     }
     return m_saveAnswers.dequeue();
 }
-
-std::optional<int> FakeDialogs::showImportPreview(const ImportPreviewRequest& request)
-{
-    importPreviews << request;
-    if (m_callLog)
-        *m_callLog << QStringLiteral("preview:%1").arg(request.file);
-    if (m_previewAnswers.isEmpty()) {
-        QTest::qFail(qPrintable(QStringLiteral("unscripted import preview: %1").arg(request.file)), __FILE__, __LINE__);
-        return std::nullopt;
-    }
-    return m_previewAnswers.dequeue();
-}

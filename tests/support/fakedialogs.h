@@ -1,15 +1,16 @@
 #pragma once
 
-#include "dialogs.h"
+#include "filechooser.h"
+#include "messages.h"
 
 #include <QList>
 #include <QQueue>
 #include <QStringList>
 #include <functional>
 
-// Records every dialog call and answers from a script. A call without a scripted answer fails the
-// running test: no real window may ever appear.
-class FakeDialogs final : public IDialogs
+// Records every message, input and file dialog call and answers from a script. A call without a scripted
+// answer fails the running test: no real window may ever appear.
+class FakeDialogs final : public IMessages, public IFileChooser
 {
 public:
     explicit FakeDialogs(QStringList* callLog = nullptr)
@@ -21,7 +22,6 @@ public:
     void answerInput(const QString& text) { m_inputAnswers.enqueue(text); }
     void answerFileOpen(const std::optional<QString>& path) { m_fileAnswers.enqueue(path); }
     void answerFileSave(const std::optional<QString>& path) { m_saveAnswers.enqueue(path); }
-    void answerImportPreview(std::optional<int> zuduzaIn) { m_previewAnswers.enqueue(zuduzaIn); }
 
     // Runs while the message is "up", before it is answered: lets a test act inside the modal wait.
     std::function<void(const MessageRequest&)> whileMessageShown;
@@ -30,12 +30,10 @@ public:
     QList<QPair<QString, QString>> inputs; //!< prompt, title
     QList<FileOpenRequest> fileOpens;
     QList<FileSaveRequest> fileSaves;
-    QList<ImportPreviewRequest> importPreviews;
 
     qsizetype unusedAnswers() const
     {
-        return m_messageAnswers.size() + m_inputAnswers.size() + m_fileAnswers.size() + m_saveAnswers.size()
-            + m_previewAnswers.size();
+        return m_messageAnswers.size() + m_inputAnswers.size() + m_fileAnswers.size() + m_saveAnswers.size();
     }
 
 protected:
@@ -43,7 +41,6 @@ protected:
     QString showInput(const QString& prompt, const QString& title) override;
     std::optional<QString> showFileOpen(const FileOpenRequest& request) override;
     std::optional<QString> showFileSave(const FileSaveRequest& request) override;
-    std::optional<int> showImportPreview(const ImportPreviewRequest& request) override;
 
 private:
     QStringList* m_callLog;
@@ -51,5 +48,4 @@ private:
     QQueue<QString> m_inputAnswers;
     QQueue<std::optional<QString>> m_fileAnswers;
     QQueue<std::optional<QString>> m_saveAnswers;
-    QQueue<std::optional<int>> m_previewAnswers;
 };

@@ -169,6 +169,6 @@ struct FakeServices
 
     Services services()
     {
-        return Services { clock, dialogs, shell, sound, powerOff, printers, helpViewer, sleepWatch };
+        return Services { clock, dialogs, dialogs, shell, sound, powerOff, printers, helpViewer, sleepWatch };
     }
 };

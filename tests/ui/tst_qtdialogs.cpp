@@ -1,4 +1,6 @@
-#include "dialogs.h"
+#include "qtfilechooser.h"
+#include "qtmessages.h"
+#include "whenmodal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -6,36 +8,20 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <functional>
-#include <utility>
 
-// The real Qt dialogs, driven from inside their own modal loops.
+// The real Qt message, input and file windows, driven from inside their own modal loops.
 class TestQtDialogs : public QObject
 {
     Q_OBJECT
 
 private:
-    QtDialogs m_dialogs;
-
-    // Runs `act` on the modal dialog once it is up.
-    static void whenModal(std::function<void(QWidget*)> act)
-    {
-        QTimer::singleShot(10, [act = std::move(act)] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                act(modal);
-            else
-                whenModal(act);
-        });
-    }
+    QtMessages m_dialogs;
+    QtFileChooser m_files;
 
 private slots:
     void message_data()
@@ -164,14 +150,14 @@ private slots:
             QMetaObject::invokeMethod(dialog, "accept");
         });
         const std::optional<QString> picked
-            = m_dialogs.openFile(FileOpenRequest { chosen, QStringLiteral("Program Files (*.exe)|*.exe") });
+            = m_files.openFile(FileOpenRequest { chosen, QStringLiteral("Program Files (*.exe)|*.exe") });
         QCOMPARE(filters, (QStringList { "Program Files (*.exe) (*.exe)", "All files (*)" }));
         QCOMPARE(shownName, QStringLiteral("alarm tool"));
         QCOMPARE(picked, std::optional<QString>(chosen));
 
         whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-        QCOMPARE(m_dialogs.openFile(FileOpenRequest { QString(), QStringLiteral("Wav Files (*.wav)|*.wav;") }),
-            std::nullopt);
+        QCOMPARE(
+            m_files.openFile(FileOpenRequest { QString(), QStringLiteral("Wav Files (*.wav)|*.wav;") }), std::nullopt);
     }
 
     // A name typed without an ending gets the request's; Escape gives nothing.
@@ -190,51 +176,11 @@ private slots:
         });
         const FileSaveRequest request { dir.filePath(QStringLiteral("Zuduza.ics")),
             QStringLiteral("Calendar (iCalendar)|*.ics|"), QStringLiteral("ics") };
-        QCOMPARE(m_dialogs.saveFile(request), std::optional<QString>(dir.filePath(QStringLiteral("birthdays.ics"))));
+        QCOMPARE(m_files.saveFile(request), std::optional<QString>(dir.filePath(QStringLiteral("birthdays.ics"))));
         QCOMPARE(filters, (QStringList { "Calendar (iCalendar) (*.ics)", "All files (*)" }));
 
         whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-        QCOMPARE(m_dialogs.saveFile(request), std::nullopt);
-    }
-
-    // The preview lists the rows; rows without a "Zuduza in" of their own show the value chosen for all,
-    // which Enter confirms; Escape cancels.
-    void importPreview()
-    {
-        ImportPreviewRequest request;
-        request.title = QStringLiteral("Import Contacts");
-        request.file = QStringLiteral("/somewhere/contacts.vcf");
-        request.rows = { { QStringLiteral("Bob"), QStringLiteral("Birthday"), QStringLiteral("Jul 20 1985"), {} },
-            { QStringLiteral("Cy"), QStringLiteral("Wedding Anniversary"), QStringLiteral("Jun 2"),
-                QStringLiteral("3") } };
-        request.skipped = QStringLiteral("1 occasion is already in the list and is skipped.");
-        request.zuduzaIn = 7;
-
-        QString title;
-        QString summary;
-        QStringList shown;
-        whenModal([&](QWidget* modal) {
-            title = modal->windowTitle();
-            summary = modal->findChild<QLabel*>(QStringLiteral("lblSummary"))->text();
-            modal->findChild<QSpinBox*>(QStringLiteral("spnZuduzaIn"))->setValue(12);
-            auto* table = modal->findChild<QTableWidget*>(QStringLiteral("tblRows"));
-            for (int row = 0; row < table->rowCount(); ++row) {
-                for (int column = 0; column < table->columnCount(); ++column)
-                    shown << table->item(row, column)->text();
-            }
-            QTest::keyClick(modal, Qt::Key_Return);
-        });
-        QCOMPARE(m_dialogs.previewImport(request), std::optional<int>(12));
-        QCOMPARE(title, QStringLiteral("Import Contacts"));
-        QCOMPARE(summary,
-            QStringLiteral("2 occasions from contacts.vcf will be added.\n"
-                           "1 occasion is already in the list and is skipped."));
-        QCOMPARE(
-            shown, (QStringList { "Bob", "Birthday", "Jul 20 1985", "12", "Cy", "Wedding Anniversary", "Jun 2", "3" }));
-
-        whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-        QCOMPARE(m_dialogs.previewImport(request), std::nullopt);
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+        QCOMPARE(m_files.saveFile(request), std::nullopt);
     }
 };
 

@@ -1,12 +1,9 @@
-#include "dialogs.h"
+#include "qtmessages.h"
 
-#include "importpreviewdialog.h"
-
-#include <QFileDialog>
 #include <QInputDialog>
+#include <QList>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStringList>
 
 namespace {
 
@@ -27,22 +24,9 @@ QMessageBox::Icon toQtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-std::optional<QString> chooseFile(QFileDialog& dialog, const QString& filter, const QString& fileName)
-{
-    // Linux programs carry no ".exe": a choice of all files keeps any file reachable.
-    QStringList filters = nameFiltersFromPairs(filter);
-    filters << QFileDialog::tr("All files (*)");
-    dialog.setNameFilters(filters);
-    if (!fileName.isEmpty())
-        dialog.selectFile(fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
-
 } // namespace
 
-MessageAnswer QtDialogs::showMessage(const MessageRequest& request)
+MessageAnswer QtMessages::showMessage(const MessageRequest& request)
 {
     QMessageBox box(toQtIcon(request.icon), request.title, request.text);
     box.setTextFormat(Qt::PlainText);
@@ -72,7 +56,7 @@ MessageAnswer QtDialogs::showMessage(const MessageRequest& request)
     return MessageAnswer::Cancel;
 }
 
-QString QtDialogs::showInput(const QString& prompt, const QString& title)
+QString QtMessages::showInput(const QString& prompt, const QString& title)
 {
     QInputDialog dialog;
     dialog.setWindowTitle(title);
@@ -81,40 +65,4 @@ QString QtDialogs::showInput(const QString& prompt, const QString& title)
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();
-}
-
-std::optional<QString> QtDialogs::showFileOpen(const FileOpenRequest& request)
-{
-    QFileDialog dialog;
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    return chooseFile(dialog, request.filter, request.fileName);
-}
-
-std::optional<QString> QtDialogs::showFileSave(const FileSaveRequest& request)
-{
-    QFileDialog dialog;
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptSave); // asks before replacing a file
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    return chooseFile(dialog, request.filter, request.fileName);
-}
-
-std::optional<int> QtDialogs::showImportPreview(const ImportPreviewRequest& request)
-{
-    ImportPreviewDialog dialog(request);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.zuduzaIn();
-}
-
-QStringList nameFiltersFromPairs(const QString& pairs)
-{
-    const QStringList parts = pairs.split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        filters << QStringLiteral("%1 (%2)").arg(parts.at(i), patterns.join(QLatin1Char(' ')));
-    }
-    return filters;
 }

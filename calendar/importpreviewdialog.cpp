@@ -96,3 +96,11 @@ void ImportPreviewDialog::spnZuduzaInChanged(int value)
             tblRows->item(row, ZuduzaInColumn)->setText(QString::number(value));
     }
 }
+
+std::optional<int> QtImportPreview::showImportPreview(const ImportPreviewRequest& request)
+{
+    ImportPreviewDialog dialog(request);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.zuduzaIn();
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs.h"
+#include "importpreview.h"
 
 #include <QDialog>
 
@@ -29,4 +29,11 @@ private:
     QTableWidget* tblRows = nullptr;
     QSpinBox* spnZuduzaIn = nullptr;
     QDialogButtonBox* buttons = nullptr;
+};
+
+// The real preview: the dialog above, modal.
+class QtImportPreview final : public IImportPreview
+{
+protected:
+    std::optional<int> showImportPreview(const ImportPreviewRequest& request) override;
 };

@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "qtfilechooser.h"
 #include "twips.h"
 
 #include <QLabel>

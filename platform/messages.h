@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+// Every message and input window that is given no title of its own carries this one.
+inline const QString kProgramTitle = QStringLiteral("Brightdate");
+
+enum class MessageButtons {
+    Ok,
+    OkCancel,
+    RetryDiscardCancel, //!< Retry is the default; Escape cancels
+};
+enum class MessageIcon { None, Critical, Question, Exclamation, Information };
+enum class MessageAnswer { Ok, Cancel, Retry, Discard };
+
+struct MessageRequest
+{
+    QString text;
+    QString title; //!< empty: kProgramTitle
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+    bool cancelIsDefault = false; //!< Cancel, not the first button, answers Enter
+    bool systemModal = false; //!< stays above every other window
+};
+
+// The message and input windows: all that every program, Nudgeling included, asks the person.
+class IMessages
+{
+public:
+    virtual ~IMessages() = default;
+
+    MessageAnswer message(MessageRequest request)
+    {
+        if (request.title.isEmpty())
+            request.title = kProgramTitle;
+        return showMessage(request);
+    }
+
+    /** Returns the typed text for OK and "" for Cancel. */
+    QString input(const QString& prompt, QString title = {})
+    {
+        if (title.isEmpty())
+            title = kProgramTitle;
+        return showInput(prompt, title);
+    }
+
+protected:
+    virtual MessageAnswer showMessage(const MessageRequest& request) = 0;
+    virtual QString showInput(const QString& prompt, const QString& title) = 0;
+};
