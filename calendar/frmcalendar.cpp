@@ -31,7 +31,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -720,12 +719,10 @@ void frmCalendar::reportLostChange(const QString& reason) const
     } catch (const std::exception&) {
         // The texts cannot be read back: the reason is still worth telling.
     }
-    QByteArray report = "Brightdate: the last change could not be saved: " + escapedForTerminal(reason) + '\n';
-    report += "Brightdate: the occasion as it was typed:\n";
+    writeStderrLine(QStringLiteral("Brightdate: the last change could not be saved: ") + reason);
+    writeStderrLine(QStringLiteral("Brightdate: the occasion as it was typed:"));
     for (OccasionColumn column : kOccasionColumns)
-        report += "  " + columnName(column).toUtf8() + ": " + escapedForTerminal(typed.text(column)) + '\n';
-    std::fwrite(report.constData(), 1, size_t(report.size()), stderr);
-    std::fflush(stderr);
+        writeStderrLine(QStringLiteral("  ") + columnName(column) + QStringLiteral(": ") + typed.text(column));
 }
 
 void frmCalendar::reportFailure(const QString& what, const QString& reason)

@@ -2,6 +2,7 @@
 
 #include "messages.h"
 #include "suite.h"
+#include "terminaltext.h"
 #include "xdgbase.h"
 
 #include <QCoreApplication>
@@ -12,9 +13,9 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-void print(std::FILE* stream, const QString& text)
+void printOut(const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputs(text.toLocal8Bit().constData(), stdout);
 }
 
 } // namespace
@@ -56,9 +57,9 @@ std::optional<int> CommandLine::answerHelpOrVersion(int& argc, char** argv)
     // Only the usage line needs the application object; nothing graphical is started for it.
     const QCoreApplication app(argc, argv);
     if (help)
-        print(stdout, m_parser.helpText());
+        printOut(m_parser.helpText());
     else
-        print(stdout, QStringLiteral("%1 %2\n").arg(m_program.name, Suite::kVersion));
+        printOut(QStringLiteral("%1 %2\n").arg(m_program.name, Suite::kVersion));
     return 0;
 }
 
@@ -73,7 +74,8 @@ std::optional<int> CommandLine::check(const QStringList& arguments)
         m_dataFolderAsked = m_program.takesDataFolder && m_parser.isSet(m_dataFolder);
         return std::nullopt;
     }
-    print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(m_program.name, error));
+    writeStderrLine(QStringLiteral("%1: %2").arg(m_program.name, error));
+    writeStderrLine(QStringLiteral("Try '%1 --help' for more information.").arg(m_program.name));
     return kUsageError;
 }
 

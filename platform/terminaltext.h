@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdio>
 
 // A text for one line on a terminal: control characters written as escapes (a NUL as \0, a backslash
 // doubled), so that a message written to stderr is shown whole and cannot move the cursor or end the
@@ -35,4 +36,13 @@ inline QByteArray escapedForTerminal(const QString& text)
         }
     }
     return escaped.toUtf8();
+}
+
+// Writes one line to stderr, escaped as above, at once: every message the programs write there goes
+// through here, so no name or path read from outside reaches the terminal raw.
+inline void writeStderrLine(const QString& line)
+{
+    const QByteArray bytes = escapedForTerminal(line) + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
 }

@@ -11,7 +11,6 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -182,15 +181,12 @@ void Nudgeling::recordPass(const QDate& day)
     if (PassRecord::setLastPass(Data1.DatabaseName(), day, &error))
         return;
     // Nothing for a window at login: the next pass lists a few days more, that is all.
-    const QByteArray line = "Nudgeling: the day of this pass could not be kept: " + escapedForTerminal(error) + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
-    std::fflush(stderr);
+    writeStderrLine(QStringLiteral("Nudgeling: the day of this pass could not be kept: ") + error);
 }
 
 void Nudgeling::reportFailure(const StoreError& error)
 {
-    std::fprintf(stderr, "Nudgeling: %s\n", qUtf8Printable(error.description()));
-    std::fflush(stderr);
+    writeStderrLine(QStringLiteral("Nudgeling: ") + error.description());
     MessageRequest message;
     message.text = error.description();
     message.icon = MessageIcon::Critical;

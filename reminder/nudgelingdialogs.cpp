@@ -1,9 +1,9 @@
 // The module that OnDemandDialogs loads: the QApplication and the Qt dialogs, started on first use.
 #include "qtmessages.h"
+#include "terminaltext.h"
 
 #include <QApplication>
 #include <QStringList>
-#include <cstdio>
 
 namespace {
 QApplication* application = nullptr;
@@ -33,7 +33,7 @@ extern "C" Q_DECL_EXPORT IMessages* zuduzaOpenDialogs(int* argc, char** argv)
         qInstallMessageHandler(previous);
         if (!noScreen) {
             for (const QString& message : std::as_const(heldMessages))
-                std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+                writeStderrLine(message);
         }
         heldMessages.clear();
         if (noScreen) {

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cstdio>
 
 namespace {
 using OpenDialogs = IMessages* (*)(int*, char**);
@@ -48,12 +47,12 @@ IMessages* OnDemandDialogs::dialogs()
     m_module.setFileName(moduleFileName());
     auto open = reinterpret_cast<OpenDialogs>(m_module.resolve("zuduzaOpenDialogs"));
     if (!open) {
-        std::fprintf(stderr, "Nudgeling: cannot show a message window: %s\n", qUtf8Printable(m_module.errorString()));
+        writeStderrLine(QStringLiteral("Nudgeling: cannot show a message window: ") + m_module.errorString());
         return nullptr;
     }
     m_dialogs = open(&m_argc, m_argv);
     if (!m_dialogs)
-        std::fprintf(stderr, "Nudgeling: there is no screen to show a message window on.\n");
+        writeStderrLine(QStringLiteral("Nudgeling: there is no screen to show a message window on."));
     m_unavailable = !m_dialogs;
     return m_dialogs;
 }
@@ -62,9 +61,7 @@ MessageAnswer OnDemandDialogs::showMessage(const MessageRequest& request)
 {
     if (IMessages* real = dialogs())
         return real->message(request);
-    const QByteArray line = escapedForTerminal(request.title) + ": " + escapedForTerminal(request.text) + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
-    std::fflush(stderr);
+    writeStderrLine(request.title + QStringLiteral(": ") + request.text);
     return MessageAnswer::Ok;
 }
 

@@ -12,7 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+#include <cstdio>
+#include <functional>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -42,6 +45,7 @@ private slots:
     void journalInAReadOnlyFolder();
     void remindersOnATerminal_data();
     void remindersOnATerminal();
+    void failureOnATerminal();
     void missedOccasions_data();
     void missedOccasions();
     void missedRowsAreReadAgain();
@@ -381,6 +385,43 @@ void TestNudgeling::remindersOnATerminal()
 {
     QFETCH(QString, text);
     QTEST(escapedForTerminal(text), "line");
+}
+
+// What `act` writes to stderr, caught at the file descriptor as a terminal would get it.
+QByteArray stderrOf(const std::function<void()>& act)
+{
+    QTemporaryFile caught;
+    if (!caught.open())
+        return "no file to catch stderr in";
+    std::fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    dup2(caught.handle(), STDERR_FILENO);
+    act();
+    std::fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    ::close(terminal);
+    caught.seek(0);
+    return caught.readAll();
+}
+
+// A failure names the list's path, which may hold anything a folder name can: on stderr it comes out
+// escaped on one line, while the window shows it as it is.
+void TestNudgeling::failureOnATerminal()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("a\x1b[2Jb\nc"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir::setCurrent(folder));
+    m_dialogs->answerMessage(MessageAnswer::Ok);
+
+    Nudgeling::Result result = Nudgeling::Result::Finished;
+    const QByteArray written = stderrOf([&] { result = runPass(); });
+
+    QCOMPARE(result, Nudgeling::Result::Failed);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const QString shown = m_dialogs->messages.first().text;
+    QVERIFY2(shown.contains(folder), qPrintable(shown));
+    QCOMPARE(written, "Nudgeling: " + escapedForTerminal(shown) + "\n");
+    QVERIFY2(written.contains("a\\x1b[2Jb\\nc") && !written.contains('\x1b'), written.constData());
 }
 
 // Rows around 6 March 2025, in no order of date, all with Zuduza in 0: only Dan is due on that day.
