@@ -1,6 +1,7 @@
 #include "nudgeling.h"
 #include "clock.h"
 #include "commandline.h"
+#include "messagechannel.h"
 #include "ondemanddialogs.h"
 
 int main(int argc, char* argv[])
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
 
     SystemClock clock;
     OnDemandDialogs dialogs(argc, argv);
-    Nudgeling window(clock, dialogs);
+    MessageChannel channel(dialogs);
+    Nudgeling window(clock, channel);
     return window.load() == Nudgeling::Result::Finished ? 0 : 1;
 }

@@ -1,10 +1,10 @@
 #include "nudgeling.h"
 
 #include "clock.h"
-#include "messages.h"
 #include "occasionlist.h"
 #include "occasionpaths.h"
 #include "passrecord.h"
+#include "reminderchannel.h"
 #include "remindin.h"
 #include "suitesettings.h"
 #include "terminaltext.h"
@@ -13,8 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString kReminderTitle = QStringLiteral("I remembered");
 
 // How far back missed occasions are looked for.
 constexpr qint64 kMostDaysMissed = 60;
@@ -57,10 +55,10 @@ std::optional<PastOccurrence> fellOn(const std::optional<NextOccurrence>& fromFi
 
 } // namespace
 
-Nudgeling::Nudgeling(IClock& clock, IMessages& dialogs, QObject* parent)
+Nudgeling::Nudgeling(IClock& clock, IReminderChannel& channel, QObject* parent)
     : QObject(parent)
     , m_clock(clock)
-    , m_dialogs(dialogs)
+    , m_channel(channel)
     , Data1(OpenMode::ReadOnly)
 {
     setObjectName(QStringLiteral("Nudgeling"));
@@ -133,12 +131,7 @@ void Nudgeling::remindOf(qint64 key)
     // A row whose date is no real date has no next occurrence, so it shows nothing.
     if (!isDue(next, readRemindIn(row.zuduzaIn)))
         return;
-    MessageRequest message;
-    message.text = next->daysUntil == 0 ? todaySentence(row) : inDaysSentence(row, *next);
-    message.title = kReminderTitle;
-    message.buttons = MessageButtons::Ok;
-    message.icon = MessageIcon::None;
-    m_dialogs.message(message);
+    m_channel.remind({ next->daysUntil == 0 ? todaySentence(row) : inDaysSentence(row, *next) });
 }
 
 void Nudgeling::remindOfMissed()
@@ -164,15 +157,10 @@ void Nudgeling::remindOfMissed()
         return;
     // Oldest first; rows of one day in the table's order.
     std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QStringList texts;
+    MissedOccasions missed;
     for (const auto& line : lines)
-        texts << line.second;
-    MessageRequest message;
-    message.text = texts.join(QLatin1Char('\n'));
-    message.title = kReminderTitle;
-    message.buttons = MessageButtons::Ok;
-    message.icon = MessageIcon::None;
-    m_dialogs.message(message);
+        missed.sentences << line.second;
+    m_channel.remindOfMissed(missed);
 }
 
 void Nudgeling::recordPass(const QDate& day)
@@ -187,10 +175,7 @@ void Nudgeling::recordPass(const QDate& day)
 void Nudgeling::reportFailure(const StoreError& error)
 {
     writeStderrLine(QStringLiteral("Nudgeling: ") + error.description());
-    MessageRequest message;
-    message.text = error.description();
-    message.icon = MessageIcon::Critical;
-    m_dialogs.message(message);
+    m_channel.reportFailure(error.description());
 }
 
 void Nudgeling::close()

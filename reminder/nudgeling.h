@@ -8,18 +8,19 @@
 #include <vector>
 
 class IClock;
-class IMessages;
+class IReminderChannel;
 
 // The startup reminder's one window. It is never shown, so it is no widget: it holds the record
-// source, its load step walks every occasion once and shows a message for each one that is due, and
-// closing it closes every database object. Nothing of the GUI is needed unless a message is shown.
+// source, its load step walks every occasion once and hands each one that is due to the reminder
+// channel, and closing it closes every database object. Nothing of the GUI is needed unless the channel
+// shows something.
 //
-// The walk is one read of the whole table that only picks out the rows due. Their messages come after
-// it, each row read again by its key just before its message, so no read of the list is under way while
-// a message waits for the user, and a writing program can neither stall the pass nor be stalled by it.
+// The walk is one read of the whole table that only picks out the rows due. Their reminders come after
+// it, each row read again by its key just before its reminder, so no read of the list is under way while
+// a reminder waits for the user, and a writing program can neither stall the pass nor be stalled by it.
 //
 // When the person has asked for missed occasions, a pass that comes two or more days after the last one
-// (kept per list in the state folder) ends with one more message: the occasions of the days in between,
+// (kept per list in the state folder) ends with one more delivery: the occasions of the days in between,
 // picked out by the same walk and read again by key like the reminders.
 class Nudgeling final : public QObject
 {
@@ -32,7 +33,7 @@ public:
         Failed, //!< the list could not be read (to its end); the failure was shown and written to stderr
     };
 
-    Nudgeling(IClock& clock, IMessages& dialogs, QObject* parent = nullptr);
+    Nudgeling(IClock& clock, IReminderChannel& channel, QObject* parent = nullptr);
     ~Nudgeling() override;
 
     Result load(); //!< the whole pass; the program ends when it returns
@@ -53,9 +54,9 @@ private:
     void reportFailure(const StoreError& error);
 
     IClock& m_clock;
-    IMessages& m_dialogs;
+    IReminderChannel& m_channel;
     RecordSource Data1;
-    // The rows due, or due tomorrow: a message left up past midnight makes those due by their turn.
+    // The rows due, or due tomorrow: a reminder left up past midnight makes those due by their turn.
     std::vector<qint64> m_due;
     Feb29Rule m_feb29 = Feb29Rule::ObservedOnFeb28; //!< the person's choice, read once per pass
     std::optional<SkippedDays> m_skipped; //!< none: missed occasions not wanted, or no day skipped

@@ -1,11 +1,13 @@
 #include "connection.h"
 #include "fakeclock.h"
 #include "fakedialogs.h"
+#include "messagechannel.h"
 #include "nudgeling.h"
 #include "occasionfixture.h"
 #include "occasionpaths.h"
 #include "ondemanddialogs.h"
 #include "passrecord.h"
+#include "reminderchannel.h"
 #include "suitesettings.h"
 #include "terminaltext.h"
 
@@ -50,6 +52,7 @@ private slots:
     void missedOccasions();
     void missedRowsAreReadAgain();
     void failedPassIsNotRecorded();
+    void deliveriesAreValues();
 
 private:
     QString listPath() const { return m_dir->filePath(OccasionPaths::kFileName); }
@@ -84,7 +87,8 @@ void TestNudgeling::cleanup()
 
 Nudgeling::Result TestNudgeling::runPass()
 {
-    Nudgeling window(m_clock, *m_dialogs);
+    MessageChannel channel(*m_dialogs);
+    Nudgeling window(m_clock, channel);
     return window.load();
 }
 
@@ -548,6 +552,37 @@ void TestNudgeling::failedPassIsNotRecorded()
     m_dialogs->whileMessageShown = [&](const MessageRequest&) { m_dialogs->answerMessage(MessageAnswer::Ok); };
     QCOMPARE(runPass(), Nudgeling::Result::Failed);
     QCOMPARE(PassRecord::lastPass(listPath()), std::optional<QDate>(QDate(2025, 2, 24)));
+}
+
+// Records what a pass hands over, in order, as a channel other than the windows would get it.
+class RecordingChannel final : public IReminderChannel
+{
+public:
+    QStringList log;
+
+    void remind(const Reminder& reminder) override { log << reminder.title + ": " + reminder.sentence; }
+    void remindOfMissed(const MissedOccasions& missed) override
+    {
+        log << missed.title + ": [" + missed.sentences.join(" | ") + "]";
+    }
+    void reportFailure(const QString& description) override { log << "failure: " + description; }
+};
+
+// Each reminder is its own delivery, and the missed occasions come last as one list of sentences, not as
+// one text, so that a channel may lay them out as it likes.
+void TestNudgeling::deliveriesAreValues()
+{
+    writeOccasionList(listPath(), missedFixture());
+    QVERIFY(SuiteSettings::setMissedOccasions(true));
+    QVERIFY(PassRecord::setLastPass(listPath(), QDate(2025, 3, 1)));
+    RecordingChannel channel;
+    Nudgeling window(m_clock, channel);
+
+    QCOMPARE(window.load(), Nudgeling::Result::Finished);
+
+    QCOMPARE(channel.log,
+        QStringList({ "I remembered: Dan's Birthday is Today!",
+            "I remembered: [Jo's Birthday was 4 Days ago | Ann's 55th Birthday was 1 Days ago]" }));
 }
 
 QTEST_GUILESS_MAIN(TestNudgeling)

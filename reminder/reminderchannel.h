@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every reminder, and the list of missed occasions, carries this title.
+inline const QString kReminderTitle = QStringLiteral("I remembered");
+
+// One occasion that is due: the sentence that says so, as the person reads it.
+struct Reminder
+{
+    QString sentence;
+    QString title = kReminderTitle;
+};
+
+// The occasions of the days skipped since the last pass, delivered together after the reminders.
+struct MissedOccasions
+{
+    QStringList sentences; //!< oldest first; occasions of one day in the list's order
+    QString title = kReminderTitle;
+};
+
+// Where a pass delivers what it found. Each call returns once the delivery is over (a window: once it
+// has been answered), so the pass reads nothing from the list while the person is being told.
+class IReminderChannel
+{
+public:
+    virtual ~IReminderChannel() = default;
+
+    virtual void remind(const Reminder& reminder) = 0;
+    virtual void remindOfMissed(const MissedOccasions& missed) = 0;
+    /** The list could not be read to its end: `description` says why and names the list. */
+    virtual void reportFailure(const QString& description) = 0;
+};
