@@ -5,6 +5,7 @@
 //   list, then the journal a stopped save left beside it; else the list alone
 #include "check.h"
 #include "clock.h"
+#include "messagechannel.h"
 #include "messages.h"
 #include "nudgeling.h"
 #include "occasionpaths.h"
@@ -115,11 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Nudgeling's pass ends, and writes nothing but for rolling back a journal.
     FixedClock clock;
     AnsweringDialogs dialogs;
+    MessageChannel channel(dialogs);
     {
         // Nudgeling looks in the current folder; libFuzzer reads its inputs from where it was started.
         const QString started = QDir::currentPath();
         FUZZ_CHECK(QDir::setCurrent(folder.path()));
-        Nudgeling window(clock, dialogs);
+        Nudgeling window(clock, channel);
         window.load();
         FUZZ_CHECK(QDir::setCurrent(started));
     }
