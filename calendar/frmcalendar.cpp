@@ -3,6 +3,7 @@
 #include "autoresizer.h"
 #include "calendaricons.h"
 #include "commands.h"
+#include "exchangeformats.h"
 #include "interchangecommands.h"
 #include "nextoccurrence.h"
 #include "occasiondate.h"
@@ -192,9 +193,9 @@ void frmCalendar::buildToolbar()
 
 void frmCalendar::buildMenus()
 {
-    auto entry = [](QMenu* menu, const char* name, const QString& caption) {
+    auto entry = [](QMenu* menu, QAnyStringView name, const QString& caption) {
         QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
+        action->setObjectName(name.toString());
         return action;
     };
     auto separator
@@ -206,11 +207,20 @@ void frmCalendar::buildMenus()
     separator(mnuFile, "mnuSep1");
     mnuPrint = entry(mnuFile, "mnuPrint", QStringLiteral("&Print"));
     separator(mnuFile, "mnuSep3");
-    mnuImportContacts = entry(mnuFile, "mnuImportContacts", QStringLiteral("Import &Contacts…"));
-    mnuImportSpreadsheet = entry(mnuFile, "mnuImportSpreadsheet", QStringLiteral("Import &Spreadsheet…"));
+    // The exchange table gives the entries: its imports, then its exports, each in the table's order.
+    for (const ExchangeFormat& format : exchangeFormats()) {
+        if (format.read)
+            mnuImports << FormatEntry {
+                entry(mnuFile, QString(QStringLiteral("mnuImport") + format.name), format.importCaption), &format
+            };
+    }
     separator(mnuFile, "mnuSep4");
-    mnuExportCalendar = entry(mnuFile, "mnuExportCalendar", QStringLiteral("Export Ca&lendar…"));
-    mnuExportSpreadsheet = entry(mnuFile, "mnuExportSpreadsheet", QStringLiteral("Export Sp&readsheet…"));
+    for (const ExchangeFormat& format : exchangeFormats()) {
+        if (format.write)
+            mnuExports << FormatEntry {
+                entry(mnuFile, QString(QStringLiteral("mnuExport") + format.name), format.exportCaption), &format
+            };
+    }
     separator(mnuFile, "mnuSep2");
     mnuExit = entry(mnuFile, "mnuExit", QStringLiteral("&Exit"));
 
@@ -271,10 +281,14 @@ void frmCalendar::wireEvents()
     connect(mnuBackup, &QAction::triggered, this, &frmCalendar::mnuBackupTriggered);
     connect(mnuStart, &QAction::triggered, this, &frmCalendar::mnuStartTriggered);
     connect(mnuContents, &QAction::triggered, this, &frmCalendar::mnuContentsTriggered);
-    connect(mnuImportContacts, &QAction::triggered, this, &frmCalendar::mnuImportContactsTriggered);
-    connect(mnuImportSpreadsheet, &QAction::triggered, this, &frmCalendar::mnuImportSpreadsheetTriggered);
-    connect(mnuExportCalendar, &QAction::triggered, this, &frmCalendar::mnuExportCalendarTriggered);
-    connect(mnuExportSpreadsheet, &QAction::triggered, this, &frmCalendar::mnuExportSpreadsheetTriggered);
+    for (const FormatEntry& importEntry : mnuImports) {
+        connect(importEntry.action, &QAction::triggered, this,
+            [this, format = importEntry.format] { mnuImportTriggered(*format); });
+    }
+    for (const FormatEntry& exportEntry : mnuExports) {
+        connect(exportEntry.action, &QAction::triggered, this,
+            [this, format = exportEntry.format] { mnuExportTriggered(*format); });
+    }
     // Another Brightdate may have changed the choice meanwhile: the menu shows the one in force.
     connect(mnuFeb29, &QMenu::aboutToShow, this, &frmCalendar::showFeb29Rule);
     connect(mnuFeb29Group, &QActionGroup::triggered, this, &frmCalendar::mnuFeb29Triggered);
@@ -599,28 +613,14 @@ void frmCalendar::mnuContentsTriggered()
     attempt(QStringLiteral("The help could not be shown."), [this] { runHelp(); });
 }
 
-void frmCalendar::mnuImportContactsTriggered()
+void frmCalendar::mnuImportTriggered(const ExchangeFormat& format)
 {
-    attempt(QStringLiteral("The contacts could not be imported."),
-        [this] { importOccasions(m_data1, m_services, m_importPreview, ImportKind::Contacts); });
+    attempt(format.importFailure, [this, &format] { importOccasions(m_data1, m_services, m_importPreview, format); });
 }
 
-void frmCalendar::mnuImportSpreadsheetTriggered()
+void frmCalendar::mnuExportTriggered(const ExchangeFormat& format)
 {
-    attempt(QStringLiteral("The spreadsheet could not be imported."),
-        [this] { importOccasions(m_data1, m_services, m_importPreview, ImportKind::Spreadsheet); });
-}
-
-void frmCalendar::mnuExportCalendarTriggered()
-{
-    attempt(QStringLiteral("The calendar could not be exported."),
-        [this] { exportOccasions(m_data1, m_services, ExportKind::Calendar); });
-}
-
-void frmCalendar::mnuExportSpreadsheetTriggered()
-{
-    attempt(QStringLiteral("The spreadsheet could not be exported."),
-        [this] { exportOccasions(m_data1, m_services, ExportKind::Spreadsheet); });
+    attempt(format.exportFailure, [this, &format] { exportOccasions(m_data1, m_services, format); });
 }
 
 void frmCalendar::mnuFeb29Triggered(QAction* choice)

@@ -5,12 +5,14 @@
 #include "recordsource.h"
 #include "services.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
 #include <optional>
 
 class AutoResizer;
+struct ExchangeFormat;
 class OccasionTableModel;
 class QAction;
 class QActionGroup;
@@ -91,10 +93,8 @@ private:
     void mnuBackupTriggered();
     void mnuStartTriggered();
     void mnuContentsTriggered();
-    void mnuImportContactsTriggered();
-    void mnuImportSpreadsheetTriggered();
-    void mnuExportCalendarTriggered();
-    void mnuExportSpreadsheetTriggered();
+    void mnuImportTriggered(const ExchangeFormat& format);
+    void mnuExportTriggered(const ExchangeFormat& format);
     void mnuFeb29Triggered(QAction* choice);
     void showFeb29Rule();
     void mnuMissedTriggered(bool checked);
@@ -164,10 +164,14 @@ private:
     QAction* mnuBackup = nullptr;
     QAction* mnuStart = nullptr;
     QAction* mnuContents = nullptr;
-    QAction* mnuImportContacts = nullptr;
-    QAction* mnuImportSpreadsheet = nullptr;
-    QAction* mnuExportCalendar = nullptr;
-    QAction* mnuExportSpreadsheet = nullptr;
+    // The File menu's entry for one exchange format.
+    struct FormatEntry
+    {
+        QAction* action = nullptr;
+        const ExchangeFormat* format = nullptr;
+    };
+    QList<FormatEntry> mnuImports; //!< mnuImportContacts, mnuImportSpreadsheet
+    QList<FormatEntry> mnuExports; //!< mnuExportCalendar, mnuExportSpreadsheet
     QMenu* mnuFeb29 = nullptr;
     QActionGroup* mnuFeb29Group = nullptr;
     QAction* mnuFeb29Feb28 = nullptr;

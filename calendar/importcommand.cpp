@@ -1,10 +1,9 @@
 #include "interchangecommands.h"
 
-#include "csvtable.h"
 #include "duplicates.h"
+#include "exchangeformats.h"
 #include "occasionbatch.h"
 #include "recordsource.h"
-#include "vcardreader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,12 +13,6 @@ namespace {
 // Far above any address book; a larger file is not read into memory at all.
 constexpr qint64 kLargestFile = qint64(64) * 1024 * 1024;
 constexpr int kProposedZuduzaIn = 7;
-
-struct Offer
-{
-    QList<OccasionRecord> rows;
-    int unreadable = 0;
-};
 
 void tell(Services& services, const QString& text, MessageIcon icon)
 {
@@ -50,22 +43,16 @@ std::optional<QByteArray> fileContents(Services& services, const QString& path)
     return file.readAll();
 }
 
-std::optional<Offer> readOffer(Services& services, ImportKind kind, const QString& path, const QByteArray& contents)
+// Reads the file with the format's reader, or says why the file is not of that kind.
+std::optional<FormatReading> readOffer(
+    Services& services, const ExchangeFormat& format, const QString& path, const QByteArray& contents)
 {
-    if (kind == ImportKind::Contacts) {
-        VCardImport cards = readVCards(contents);
-        return Offer { std::move(cards.rows), cards.malformedCards };
-    }
-    CsvImport table = readCsv(contents);
-    if (!table.hasHeader) {
-        tell(services,
-            QStringLiteral("%1 holds no occasions: its first row must name the columns Name, Occasion, Month, Day, "
-                           "Year and Zuduza in.")
-                .arg(path),
-            MessageIcon::Critical);
+    FormatReading offer = format.read(contents);
+    if (offer.refused) {
+        tell(services, format.refusal.arg(path), MessageIcon::Critical);
         return std::nullopt;
     }
-    return Offer { std::move(table.rows), table.badRows };
+    return offer;
 }
 
 QString dateText(const OccasionRecord& row)
@@ -76,38 +63,32 @@ QString dateText(const OccasionRecord& row)
 }
 
 // What is left out, in a line for the preview and the nothing-to-add message.
-QString skippedText(ImportKind kind, int duplicates, int unreadable)
+QString skippedText(const ExchangeFormat& format, int duplicates, int unreadable)
 {
     QStringList parts;
     if (duplicates > 0) {
         parts << counted(duplicates, QStringLiteral("1 occasion is already in the list and is skipped."),
             QStringLiteral("%1 occasions are already in the list and are skipped."));
     }
-    if (unreadable > 0 && kind == ImportKind::Contacts) {
-        parts << counted(unreadable, QStringLiteral("1 contact could not be read and is skipped."),
-            QStringLiteral("%1 contacts could not be read and are skipped."));
-    } else if (unreadable > 0) {
-        parts << counted(unreadable, QStringLiteral("1 row could not be read and is skipped."),
-            QStringLiteral("%1 rows could not be read and are skipped."));
-    }
+    if (unreadable > 0)
+        parts << counted(unreadable, format.unreadableOne, format.unreadableMany);
     return parts.join(QLatin1Char('\n'));
 }
 
 } // namespace
 
-void importOccasions(RecordSource& source, Services& services, IImportPreview& preview, ImportKind kind)
+void importOccasions(RecordSource& source, Services& services, IImportPreview& preview, const ExchangeFormat& format)
 {
-    const bool contacts = kind == ImportKind::Contacts;
+    Q_ASSERT(format.read);
     FileOpenRequest request;
-    request.filter
-        = contacts ? QStringLiteral("Contacts (vCard)|*.vcf;*.vcard|") : QStringLiteral("Spreadsheet (CSV)|*.csv|");
+    request.filter = format.filter;
     const std::optional<QString> path = services.files.openFile(request);
     if (!path)
         return;
     const std::optional<QByteArray> contents = fileContents(services, *path);
     if (!contents)
         return;
-    const std::optional<Offer> offer = readOffer(services, kind, *path, *contents);
+    const std::optional<FormatReading> offer = readOffer(services, format, *path, *contents);
     if (!offer)
         return;
 
@@ -121,7 +102,7 @@ void importOccasions(RecordSource& source, Services& services, IImportPreview& p
         if (!duplicate.at(i))
             added << offer->rows.at(i);
     }
-    const QString skipped = skippedText(kind, int(offer->rows.size() - added.size()), offer->unreadable);
+    const QString skipped = skippedText(format, int(offer->rows.size() - added.size()), offer->unreadable);
     if (added.isEmpty()) {
         QString text = QStringLiteral("%1 holds nothing to add.").arg(*path);
         if (!skipped.isEmpty())
@@ -131,7 +112,7 @@ void importOccasions(RecordSource& source, Services& services, IImportPreview& p
     }
 
     ImportPreviewRequest shown;
-    shown.title = contacts ? QStringLiteral("Import Contacts") : QStringLiteral("Import Spreadsheet");
+    shown.title = format.importTitle;
     shown.file = *path;
     shown.skipped = skipped;
     shown.zuduzaIn = kProposedZuduzaIn;

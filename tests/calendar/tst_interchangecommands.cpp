@@ -1,5 +1,6 @@
 #include "calendarexport.h"
 #include "connection.h"
+#include "exchangeformats.h"
 #include "fakeimportpreview.h"
 #include "fakeservices.h"
 #include "interchangecommands.h"
@@ -91,15 +92,15 @@ private:
         m_source->setDatabaseName(m_list);
         m_source->Refresh();
     }
-    void runImport(ImportKind kind)
+    void runImport(QStringView format)
     {
         Services services = m_fakes->services();
-        importOccasions(*m_source, services, importPreview(), kind);
+        importOccasions(*m_source, services, importPreview(), exchangeFormat(format));
     }
-    void runExport(ExportKind kind)
+    void runExport(QStringView format)
     {
         Services services = m_fakes->services();
-        exportOccasions(*m_source, services, kind);
+        exportOccasions(*m_source, services, exchangeFormat(format));
     }
     int sourceRows() const { return int(m_source->rowsAfter(0, 100).rows.size()); }
 
@@ -131,7 +132,7 @@ private slots:
         dialogs().answerFileOpen(path(QStringLiteral("contacts.vcf")));
         importPreview().answer(5);
 
-        runImport(ImportKind::Contacts);
+        runImport(u"Contacts");
 
         QCOMPARE(dialogs().fileOpens.size(), 1);
         QCOMPARE(dialogs().fileOpens.first().filter, QStringLiteral("Contacts (vCard)|*.vcf;*.vcard|"));
@@ -159,7 +160,7 @@ private slots:
         dialogs().answerFileOpen(path(QStringLiteral("contacts.vcf")));
         importPreview().answer(std::nullopt);
 
-        runImport(ImportKind::Contacts);
+        runImport(u"Contacts");
 
         QCOMPARE(fileBytes(m_list), before);
         QVERIFY(dialogs().messages.isEmpty());
@@ -175,7 +176,7 @@ private slots:
         dialogs().answerFileOpen(path(QStringLiteral("contacts.vcf")));
         importPreview().answer(5);
 
-        QVERIFY_THROWS_EXCEPTION(StoreError, runImport(ImportKind::Contacts));
+        QVERIFY_THROWS_EXCEPTION(StoreError, runImport(u"Contacts"));
 
         QCOMPARE(readOccasionList(m_list), QList<OccasionRecord> { occasion() });
     }
@@ -192,13 +193,13 @@ private slots:
         const QString sheet = path(QStringLiteral("list.csv"));
         dialogs().answerFileSave(sheet);
         dialogs().answerMessage(MessageAnswer::Ok);
-        runExport(ExportKind::Spreadsheet);
+        runExport(u"Spreadsheet");
         QCOMPARE(dialogs().fileSaves.first().defaultSuffix, QStringLiteral("csv"));
         QCOMPARE(dialogs().messages.last().text, QStringLiteral("3 occasions were written to %1.").arg(sheet));
 
         dialogs().answerFileOpen(sheet);
         dialogs().answerMessage(MessageAnswer::Ok);
-        runImport(ImportKind::Spreadsheet);
+        runImport(u"Spreadsheet");
         QCOMPARE(dialogs().messages.last().text,
             QStringLiteral("%1 holds nothing to add.\n3 occasions are already in the list and are skipped.")
                 .arg(sheet));
@@ -211,7 +212,7 @@ private slots:
         openList({});
         dialogs().answerFileOpen(sheet);
         importPreview().answer(9);
-        runImport(ImportKind::Spreadsheet);
+        runImport(u"Spreadsheet");
         expected[1].zuduzaIn = QStringLiteral("9"); // the one row without a value of its own
         QCOMPARE(readOccasionList(m_list), expected);
     }
@@ -223,7 +224,7 @@ private slots:
         dialogs().answerFileOpen(path(QStringLiteral("other.csv")));
         dialogs().answerMessage(MessageAnswer::Ok);
 
-        runImport(ImportKind::Spreadsheet);
+        runImport(u"Spreadsheet");
 
         QCOMPARE(dialogs().messages.size(), 1);
         QCOMPARE(dialogs().messages.first().icon, MessageIcon::Critical);
@@ -248,7 +249,7 @@ private slots:
         dialogs().answerFileSave(target);
         dialogs().answerMessage(MessageAnswer::Ok);
 
-        runExport(ExportKind::Calendar);
+        runExport(u"Calendar");
 
         const CalendarExport expected = calendarText(kMixed, Feb29Rule(rule), m_fakes->clock.now());
         QCOMPARE(fileBytes(target), expected.text);
@@ -264,13 +265,13 @@ private slots:
     {
         openList(kMixed);
         dialogs().answerFileSave(std::nullopt);
-        runExport(ExportKind::Calendar);
+        runExport(u"Calendar");
         QVERIFY(dialogs().messages.isEmpty());
 
         const QString target = path(QStringLiteral("missing/birthdays.ics"));
         dialogs().answerFileSave(target);
         dialogs().answerMessage(MessageAnswer::Ok);
-        runExport(ExportKind::Calendar);
+        runExport(u"Calendar");
         QCOMPARE(dialogs().messages.size(), 1);
         QCOMPARE(dialogs().messages.first().icon, MessageIcon::Critical);
         QVERIFY(dialogs().messages.first().text.startsWith(QStringLiteral("%1 could not be written: ").arg(target)));
