@@ -2,12 +2,12 @@
 #include "fakeservices.h"
 #include "frmalarm.h"
 #include "frmcalendar.h"
+#include "workfolder.h"
 
 #include <QAccessible>
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -18,8 +18,7 @@ class TestAccessibleNames : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldDir;
+    std::unique_ptr<WorkFolder> m_dir;
     std::unique_ptr<FakeServices> m_fakes;
     FakeImportPreview m_preview;
     std::unique_ptr<Services> m_services;
@@ -40,10 +39,8 @@ private slots:
     void init()
     {
         // The calendar looks for its list in the current directory; an empty folder keeps that private.
-        m_dir = std::make_unique<QTemporaryDir>();
+        m_dir = std::make_unique<WorkFolder>();
         QVERIFY(m_dir->isValid());
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir->path()));
         m_fakes = std::make_unique<FakeServices>();
         m_services = std::make_unique<Services>(m_fakes->services());
         m_calendar = std::make_unique<frmCalendar>(*m_services, m_preview, AlarmWindowFactory());
@@ -58,7 +55,6 @@ private slots:
         QCOMPARE(m_fakes->dialogs.unusedAnswers(), 0);
         m_services.reset();
         m_fakes.reset();
-        QDir::setCurrent(m_oldDir);
         m_dir.reset();
     }
 

@@ -6,9 +6,9 @@
 #include "occasionlist.h"
 #include "occasionpaths.h"
 #include "recordsource.h"
+#include "workfolder.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -60,8 +60,7 @@ class TestBackup : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_home;
+    std::unique_ptr<WorkFolder> m_dir;
     QString m_list;
     QByteArray m_listBytes;
     std::unique_ptr<FakeServices> m_fakes;
@@ -94,10 +93,8 @@ private:
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
+        m_dir = std::make_unique<WorkFolder>();
         QVERIFY(m_dir->isValid());
-        m_home = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir->path()));
         m_list = OccasionPaths::currentDirectoryPath();
         writeOccasionList(m_list, kRows);
         m_listBytes = fileBytes(m_list);
@@ -111,7 +108,6 @@ private slots:
         m_source.reset();
         CloseAllDatabaseObjects();
         QCOMPARE(m_fakes->dialogs.unusedAnswers(), 0);
-        QDir::setCurrent(m_home);
         m_dir.reset();
     }
 

@@ -10,6 +10,7 @@
 #include "passrecord.h"
 #include "suitesettings.h"
 #include "twips.h"
+#include "workfolder.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -28,7 +29,6 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QToolBar>
@@ -60,8 +60,7 @@ class TestFrmCalendar : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldDir;
+    std::unique_ptr<WorkFolder> m_dir;
     std::unique_ptr<FakeServices> m_fakes;
     std::unique_ptr<FakeImportPreview> m_preview;
     std::unique_ptr<Services> m_services;
@@ -181,10 +180,8 @@ private:
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
+        m_dir = std::make_unique<WorkFolder>();
         QVERIFY(m_dir->isValid());
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir->path()));
         m_fakes = std::make_unique<FakeServices>();
         m_preview = std::make_unique<FakeImportPreview>(&m_fakes->log);
         m_services = std::make_unique<Services>(m_fakes->services());
@@ -201,7 +198,6 @@ private slots:
         m_services.reset();
         m_preview.reset();
         m_fakes.reset();
-        QDir::setCurrent(m_oldDir);
         m_dir.reset();
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     }

@@ -9,10 +9,10 @@
 #include "occasionpaths.h"
 #include "recordsource.h"
 #include "suitesettings.h"
+#include "workfolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -71,7 +71,7 @@ class TestInterchangeCommands : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WorkFolder> m_dir;
     QString m_list;
     std::unique_ptr<FakeServices> m_fakes;
     std::unique_ptr<FakeImportPreview> m_preview;
@@ -107,7 +107,7 @@ private:
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
+        m_dir = std::make_unique<WorkFolder>();
         QVERIFY(m_dir->isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(QStringLiteral("config"))));
         m_list = path(QStringLiteral("Zuduza.mdb"));

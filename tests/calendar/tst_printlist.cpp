@@ -2,11 +2,11 @@
 #include "fakeservices.h"
 #include "occasionfixture.h"
 #include "printlist.h"
+#include "workfolder.h"
 
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <numeric>
 
@@ -124,7 +124,7 @@ class TestPrintList : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WorkFolder> m_dir;
     QString m_list;
     QString m_pdf;
 
@@ -133,7 +133,7 @@ private:
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
+        m_dir = std::make_unique<WorkFolder>();
         QVERIFY(m_dir->isValid());
         m_list = path(QStringLiteral("Zuduza.mdb"));
         m_pdf = path(QStringLiteral("list.pdf"));

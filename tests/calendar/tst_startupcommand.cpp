@@ -2,11 +2,11 @@
 #include "commands.h"
 #include "fakeservices.h"
 #include "occasionfixture.h"
+#include "workfolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -32,8 +32,7 @@ class TestStartupCommand : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_home;
+    std::unique_ptr<WorkFolder> m_dir;
     QByteArray m_savedConfigHome;
     QByteArray m_savedHome;
     std::unique_ptr<FakeServices> m_fakes;
@@ -64,9 +63,8 @@ private:
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
+        m_dir = std::make_unique<WorkFolder>();
         QVERIFY(m_dir->isValid());
-        m_home = QDir::currentPath();
         m_savedConfigHome = qgetenv("XDG_CONFIG_HOME");
         m_savedHome = qgetenv("HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
@@ -75,7 +73,6 @@ private slots:
     }
     void cleanup()
     {
-        QDir::setCurrent(m_home);
         qputenv("XDG_CONFIG_HOME", m_savedConfigHome);
         qputenv("HOME", m_savedHome);
         QCOMPARE(m_fakes->dialogs.unusedAnswers(), 0);

@@ -3,11 +3,11 @@
 #include "occasionlist.h"
 #include "occasionpaths.h"
 #include "recordsource.h"
+#include "workfolder.h"
 
 #include <QDir>
 #include <QSet>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <functional>
@@ -64,22 +64,18 @@ private:
     QString listPath() const { return m_dir->filePath(OccasionPaths::kFileName); }
     QList<OccasionRecord> walk(RecordSource& source);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    std::unique_ptr<WorkFolder> m_dir;
 };
 
 void TestOccasionStore::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<WorkFolder>();
     QVERIFY(m_dir->isValid());
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
 }
 
 void TestOccasionStore::cleanup()
 {
     CloseAllDatabaseObjects();
-    QDir::setCurrent(m_previousDir);
     m_dir.reset();
 }
 

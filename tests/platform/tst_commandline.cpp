@@ -1,9 +1,9 @@
 #include "commandline.h"
 #include "fakedialogs.h"
+#include "workfolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 // The programs' own options, and the data folder a start from the desktop's menu works in. --help and
@@ -14,25 +14,19 @@ class TestCommandLine : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_startDirectory;
+    std::unique_ptr<WorkFolder> m_dir;
     QString home() const { return m_dir->filePath(QStringLiteral("home")); }
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
+        m_dir = std::make_unique<WorkFolder>();
         QVERIFY(m_dir->isValid());
-        m_startDirectory = QDir::currentPath();
         qputenv("HOME", home().toLocal8Bit());
         qunsetenv("XDG_DATA_HOME");
     }
 
-    void cleanup()
-    {
-        QDir::setCurrent(m_startDirectory);
-        m_dir.reset();
-    }
+    void cleanup() { m_dir.reset(); }
 
     void check_data()
     {
@@ -100,7 +94,7 @@ private slots:
         FakeDialogs dialogs;
         dialogs.answerMessage(MessageAnswer::Ok);
         QVERIFY(!CommandLine::enterDataFolder(dialogs));
-        QCOMPARE(QDir::currentPath(), m_startDirectory);
+        QCOMPARE(QDir::currentPath(), m_dir->path());
         QCOMPARE(dialogs.messages.size(), 1);
         const MessageRequest& message = dialogs.messages.constFirst();
         QCOMPARE(message.title, QStringLiteral("Brightdate"));

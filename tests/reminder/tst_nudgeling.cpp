@@ -10,10 +10,10 @@
 #include "reminderchannel.h"
 #include "suitesettings.h"
 #include "terminaltext.h"
+#include "workfolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <cstdio>
@@ -59,18 +59,15 @@ private:
     Nudgeling::Result runPass();
     QString saveAtOnce(const QList<std::pair<QString, QVariantList>>& statements) const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    std::unique_ptr<WorkFolder> m_dir;
     FakeClock m_clock;
     std::unique_ptr<FakeDialogs> m_dialogs;
 };
 
 void TestNudgeling::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<WorkFolder>();
     QVERIFY(m_dir->isValid());
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
     m_clock.set(QDateTime(QDate(2025, 3, 6), QTime(8, 30)));
     m_dialogs = std::make_unique<FakeDialogs>();
     // Each test starts with no choices made and no pass remembered.
@@ -81,7 +78,6 @@ void TestNudgeling::init()
 void TestNudgeling::cleanup()
 {
     QCOMPARE(m_dialogs->unusedAnswers(), 0);
-    QDir::setCurrent(m_previousDir);
     m_dir.reset();
 }
 
