@@ -40,7 +40,6 @@ status=0
 for option in --help --version --bogus; do
     LD_DEBUG=libs "$bin/Nudgeling" "$option" >/dev/null 2>"$work/loader" || true
     grep -q "calling init: .*libQt6Core" "$work/loader" || fail "LD_DEBUG shows no library loaded"
-    ! grep -E "calling init: .*(libQt6Gui|libQt6Widgets|libnudgelingdialogs)" "$work/loader" \
-        || fail "Nudgeling $option loaded the GUI"
+    ! e2e_loaded_gui "$work/loader" || fail "Nudgeling $option loaded the GUI: $(grep -E 'Gui|Widgets|dialogs' "$work/loader")"
 done
 echo "--help, --version and mistakes answered by all three programs; Nudgeling without its GUI"

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # The real Nudgeling on a real Zuduza.mdb under a virtual X screen, its message windows read as a screen
-# reader reads them and answered the way a person would, with Return, one after the other. Then a folder
+# reader reads them and answered the way a person would, with Return, one after the other, the message
+# module loaded for them; a pass with nothing due, which loads no GUI at all. Then a folder
 # without the list, runs without a screen, and a run without the message module.
 set -euo pipefail
 
 source "$(dirname "$0")/../support/e2e.sh"
 e2e_screen
 nudgeling="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Nudgeling"
+# Nudgeling with the dynamic loader naming each library it brings in, in a file of its own
+# ($work/loader.<pid>), apart from what the program and its sanitizers write to stderr.
+traced="$work/traced-nudgeling"
+printf '#!/bin/sh\nLD_DEBUG=libs LD_DEBUG_OUTPUT="%s/loader" exec "%s"\n' "$work" "$nudgeling" >"$traced"
+chmod +x "$traced"
 e2e_logs+=("$work/stderr.txt")
 e2e_accessibility
 
@@ -15,7 +21,8 @@ e2e_accessibility
 expect_windows() {
     local folder="$1" status="$2" message title window
     shift 2
-    (cd "$folder" && exec "$nudgeling") 2>"$work/stderr.txt" &
+    rm -f "$work"/loader.*
+    (cd "$folder" && exec "$traced") 2>"$work/stderr.txt" &
     local pid=$!
     e2e_pids+=("$pid")
     for message in "$@"; do
@@ -55,7 +62,18 @@ before="$(sha256sum "$work/Zuduza.mdb")"
 # In the order of the rows: Ben first, though Ann's day is sooner.
 expect_windows "$work" 0 "I remembered|$ben" "I remembered|Ann's Birthday is Today!"
 [ "$(sha256sum "$work/Zuduza.mdb")" = "$before" ] || fail "Nudgeling changed Zuduza.mdb"
+e2e_loaded_gui "$work"/loader.* || fail "LD_DEBUG shows no message module loaded for the reminders"
 echo "reminders: both windows read in order, status 0, file unchanged"
+
+# --- Nothing due: the login path loads neither Qt's GUI nor the message module ----------------------
+mkdir "$work/quiet"
+/usr/bin/python3 "$e2e_scripts/occasion_db.py" none-due "$work/quiet/Zuduza.mdb" 20
+rm -f "$work"/loader.*
+(cd "$work/quiet" && exec "$traced") 2>"$work/stderr.txt" || fail "a pass with nothing due: status $?"
+[ ! -s "$work/stderr.txt" ] || fail "a pass with nothing due wrote: $(cat "$work/stderr.txt")"
+grep -q "calling init: .*libQt6Core" "$work"/loader.* || fail "LD_DEBUG shows no library loaded"
+! e2e_loaded_gui "$work"/loader.* || fail "a pass with nothing due loaded the GUI: $(grep -hE 'Gui|Widgets|dialogs' "$work"/loader.*)"
+echo "nothing due: no GUI loaded"
 
 # --- No Zuduza.mdb: a window titled "Brightdate" that says so, stderr, a failure status, nothing made -
 mkdir "$work/empty"

@@ -148,6 +148,11 @@ EOF
     lpadmin -d ZuduzaPDF || fail "lpadmin could not make the queue the default"
 }
 
+# Whether a dynamic loader's log (LD_DEBUG=libs) shows Qt's GUI or Nudgeling's message module brought in.
+e2e_loaded_gui() {
+    grep -qE "calling init: .*(libQt6Gui|libQt6Widgets|libnudgelingdialogs)" "$@"
+}
+
 # Starts a private virtual X screen for the programs started afterwards: real X11 windows on it, not the
 # offscreen plugin, nor a Wayland desktop the script runs in. Qt picks the platform itself, as it does for
 # a person (with no screen at all Nudgeling chooses its own).
