@@ -1,4 +1,5 @@
 #include "alarmrow.h"
+#include "strictwarnings.h"
 
 #include <QTest>
 
@@ -9,6 +10,7 @@ class TestAlarmRow : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void readAlarmRow_data()
     {
         QTest::addColumn<QString>("message");

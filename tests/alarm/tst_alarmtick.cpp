@@ -1,5 +1,6 @@
 #include "fakeservices.h"
 #include "frmalarm.h"
+#include "strictwarnings.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ private:
 private slots:
     void init()
     {
+        failOnUnexpectedWarnings();
         m_fakes = std::make_unique<FakeServices>();
         m_services = std::make_unique<Services>(m_fakes->services());
         m_window = std::make_unique<frmAlarm>(*m_services);

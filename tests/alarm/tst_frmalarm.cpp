@@ -1,5 +1,6 @@
 #include "fakeservices.h"
 #include "frmalarm.h"
+#include "strictwarnings.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -48,6 +49,7 @@ private:
 private slots:
     void init()
     {
+        failOnUnexpectedWarnings();
         m_fakes = std::make_unique<FakeServices>();
         m_fakes->clock.set(QDateTime(QDate(2025, 3, 6), QTime(14, 30, 10)));
         m_services = new Services(m_fakes->services());

@@ -1,3 +1,4 @@
+#include "strictwarnings.h"
 #include "timetext.h"
 
 #include <QTest>
@@ -7,6 +8,7 @@ class TestTimeText : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void read_data()
     {
         QTest::addColumn<QString>("locale");

@@ -2,6 +2,7 @@
 #include "fakeservices.h"
 #include "frmalarm.h"
 #include "frmcalendar.h"
+#include "strictwarnings.h"
 #include "workfolder.h"
 
 #include <QAccessible>
@@ -38,6 +39,7 @@ private:
 private slots:
     void init()
     {
+        failOnUnexpectedWarnings();
         // The calendar looks for its list in the current directory; an empty folder keeps that private.
         m_dir = std::make_unique<WorkFolder>();
         QVERIFY(m_dir->isValid());

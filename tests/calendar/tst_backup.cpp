@@ -6,6 +6,7 @@
 #include "occasionlist.h"
 #include "occasionpaths.h"
 #include "recordsource.h"
+#include "strictwarnings.h"
 #include "workfolder.h"
 
 #include <QDir>
@@ -93,6 +94,7 @@ private:
 private slots:
     void init()
     {
+        failOnUnexpectedWarnings();
         m_dir = std::make_unique<WorkFolder>();
         QVERIFY(m_dir->isValid());
         m_list = OccasionPaths::currentDirectoryPath();

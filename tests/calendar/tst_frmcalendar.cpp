@@ -8,6 +8,7 @@
 #include "occasionlist.h"
 #include "occasiontablemodel.h"
 #include "passrecord.h"
+#include "strictwarnings.h"
 #include "suitesettings.h"
 #include "twips.h"
 #include "workfolder.h"
@@ -180,6 +181,7 @@ private:
 private slots:
     void init()
     {
+        failOnUnexpectedWarnings();
         m_dir = std::make_unique<WorkFolder>();
         QVERIFY(m_dir->isValid());
         m_fakes = std::make_unique<FakeServices>();

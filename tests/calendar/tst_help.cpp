@@ -1,6 +1,7 @@
 #include "commands.h"
 #include "fakeservices.h"
 #include "helpbrowser.h"
+#include "strictwarnings.h"
 
 #include <QDir>
 #include <QTest>
@@ -12,6 +13,7 @@ class TestHelp : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void contentsOpenInTheHelpWindow()

@@ -1,4 +1,5 @@
 #include "importpreviewdialog.h"
+#include "strictwarnings.h"
 #include "whenmodal.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ private:
     QtImportPreview m_preview;
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     // The preview lists the rows; rows without a "Zuduza in" of their own show the value chosen for all,
     // which Enter confirms; Escape cancels.
     void importPreview()

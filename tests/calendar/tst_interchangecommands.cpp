@@ -8,6 +8,7 @@
 #include "occasionlist.h"
 #include "occasionpaths.h"
 #include "recordsource.h"
+#include "strictwarnings.h"
 #include "suitesettings.h"
 #include "workfolder.h"
 
@@ -107,6 +108,7 @@ private:
 private slots:
     void init()
     {
+        failOnUnexpectedWarnings();
         m_dir = std::make_unique<WorkFolder>();
         QVERIFY(m_dir->isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(QStringLiteral("config"))));

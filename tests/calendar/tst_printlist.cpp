@@ -2,6 +2,7 @@
 #include "fakeservices.h"
 #include "occasionfixture.h"
 #include "printlist.h"
+#include "strictwarnings.h"
 #include "workfolder.h"
 
 #include <QPainter>
@@ -133,6 +134,7 @@ private:
 private slots:
     void init()
     {
+        failOnUnexpectedWarnings();
         m_dir = std::make_unique<WorkFolder>();
         QVERIFY(m_dir->isValid());
         m_list = path(QStringLiteral("Zuduza.mdb"));
@@ -308,6 +310,8 @@ private slots:
             printers, fakes.helpViewer, fakes.sleepWatch };
         if (!message.isEmpty())
             fakes.dialogs.answerMessage(MessageAnswer::Ok);
+        if (listExists && !printerInstalled)
+            QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
 
         printOccasionList(&window, services, m_list);
 

@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "fakeservices.h"
 #include "occasionfixture.h"
+#include "strictwarnings.h"
 #include "workfolder.h"
 
 #include <QDir>
@@ -63,6 +64,7 @@ private:
 private slots:
     void init()
     {
+        failOnUnexpectedWarnings();
         m_dir = std::make_unique<WorkFolder>();
         QVERIFY(m_dir->isValid());
         m_savedConfigHome = qgetenv("XDG_CONFIG_HOME");

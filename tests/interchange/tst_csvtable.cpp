@@ -1,6 +1,7 @@
 #include "csvtable.h"
 #include "occasionfixture.h"
 #include "savefile.h"
+#include "strictwarnings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@ class TestCsvTable : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void roundTripOfHostileTexts();
     void reads_data();
     void reads();

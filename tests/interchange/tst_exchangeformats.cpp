@@ -1,5 +1,6 @@
 #include "exchangeformats.h"
 #include "occasionfixture.h"
+#include "strictwarnings.h"
 
 #include <QSet>
 #include <QTest>
@@ -14,6 +15,7 @@ class TestExchangeFormats : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void eachFormatCarriesWhatItsEntriesSay_data();
     void eachFormatCarriesWhatItsEntriesSay();
     void readsBackWhatItWrites_data();

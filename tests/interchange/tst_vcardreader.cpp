@@ -1,5 +1,6 @@
 #include "duplicates.h"
 #include "occasionfixture.h"
+#include "strictwarnings.h"
 #include "vcardreader.h"
 
 #include <QStringEncoder>
@@ -37,6 +38,7 @@ class TestVCardReader : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void reads_data();
     void reads();
     void marksDuplicates();

@@ -1,4 +1,5 @@
 #include "nextoccurrence.h"
+#include "strictwarnings.h"
 
 #include <QTest>
 #include <limits>
@@ -15,6 +16,7 @@ class TestNextOccurrence : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void computes_data();
     void computes();
     void feb29ObservedOnMar1_data();

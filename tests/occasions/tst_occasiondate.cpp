@@ -1,4 +1,5 @@
 #include "occasiondate.h"
+#include "strictwarnings.h"
 
 #include <QTest>
 
@@ -7,6 +8,7 @@ class TestOccasionDate : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void readsBackWhatItWrites_data();
     void readsBackWhatItWrites();
 };

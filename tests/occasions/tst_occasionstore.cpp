@@ -3,6 +3,7 @@
 #include "occasionlist.h"
 #include "occasionpaths.h"
 #include "recordsource.h"
+#include "strictwarnings.h"
 #include "workfolder.h"
 
 #include <QDir>
@@ -69,6 +70,7 @@ private:
 
 void TestOccasionStore::init()
 {
+    failOnUnexpectedWarnings();
     m_dir = std::make_unique<WorkFolder>();
     QVERIFY(m_dir->isValid());
 }

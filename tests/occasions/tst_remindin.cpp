@@ -1,4 +1,5 @@
 #include "remindin.h"
+#include "strictwarnings.h"
 
 #include <QLocale>
 #include <QTest>
@@ -14,6 +15,7 @@ class TestRemindIn : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void reads_data();
     void reads();
 };

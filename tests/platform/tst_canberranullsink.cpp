@@ -1,4 +1,5 @@
 #include "canberrasound.h"
+#include "strictwarnings.h"
 #include "wavefile.h"
 
 #include <QElapsedTimer>
@@ -27,6 +28,7 @@ private:
     }
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());

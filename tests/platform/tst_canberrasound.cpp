@@ -1,5 +1,6 @@
 #include "canberrasound.h"
 #include "soundfile.h"
+#include "strictwarnings.h"
 #include "wavefile.h"
 
 #include <QTemporaryDir>
@@ -44,6 +45,7 @@ private:
     }
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());

@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "fakedialogs.h"
+#include "strictwarnings.h"
 #include "workfolder.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ private:
 private slots:
     void init()
     {
+        failOnUnexpectedWarnings();
         m_dir = std::make_unique<WorkFolder>();
         QVERIFY(m_dir->isValid());
         qputenv("HOME", home().toLocal8Bit());

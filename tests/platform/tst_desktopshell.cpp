@@ -1,4 +1,5 @@
 #include "desktopshell.h"
+#include "strictwarnings.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,7 @@ private slots:
 
     void init()
     {
+        failOnUnexpectedWarnings();
         QFile::remove(path("opened.txt"));
         QFile::remove(path("recorded.txt"));
     }

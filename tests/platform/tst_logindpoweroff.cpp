@@ -1,4 +1,5 @@
 #include "logindpoweroff.h"
+#include "strictwarnings.h"
 
 #include <QDBusConnection>
 #include <QDBusInterface>
@@ -50,6 +51,7 @@ private:
     }
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase()
     {
         // Never reach the machine's own logind.

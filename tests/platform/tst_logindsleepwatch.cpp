@@ -1,4 +1,5 @@
 #include "logindsleepwatch.h"
+#include "strictwarnings.h"
 
 #include <QDBusConnection>
 #include <QDBusInterface>
@@ -23,6 +24,7 @@ private:
     }
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase()
     {
         if (qEnvironmentVariableIsEmpty("DBUS_SYSTEM_BUS_ADDRESS"))

@@ -1,3 +1,4 @@
+#include "strictwarnings.h"
 #include "terminationsignals.h"
 
 #include <QSignalSpy>
@@ -21,6 +22,7 @@ private:
     }
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void signalBecomesARequest_data()
     {
         QTest::addColumn<int>("signalNumber");

@@ -8,6 +8,7 @@
 #include "ondemanddialogs.h"
 #include "passrecord.h"
 #include "reminderchannel.h"
+#include "strictwarnings.h"
 #include "suitesettings.h"
 #include "terminaltext.h"
 #include "workfolder.h"
@@ -66,6 +67,7 @@ private:
 
 void TestNudgeling::init()
 {
+    failOnUnexpectedWarnings();
     m_dir = std::make_unique<WorkFolder>();
     QVERIFY(m_dir->isValid());
     m_clock.set(QDateTime(QDate(2025, 3, 6), QTime(8, 30)));

@@ -1,5 +1,6 @@
 #include "qtfilechooser.h"
 #include "qtmessages.h"
+#include "strictwarnings.h"
 #include "whenmodal.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ private:
     QtFileChooser m_files;
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void message_data()
     {
         QTest::addColumn<int>("buttons");

@@ -1,4 +1,5 @@
 #include "qtfilechooser.h"
+#include "strictwarnings.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -9,6 +10,7 @@ class TestTwips : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void controlAtDesignedPlace()
     {
         QWidget window;
