@@ -1,5 +1,6 @@
 #include "interchangecommands.h"
 
+#include "countedmessage.h"
 #include "duplicates.h"
 #include "exchangeformats.h"
 #include "occasionbatch.h"
@@ -22,10 +23,9 @@ void tell(Services& services, const QString& text, MessageIcon icon)
     services.dialogs.message(message);
 }
 
-QString counted(int count, const QString& one, const QString& many)
-{
-    return count == 1 ? one : many.arg(count);
-}
+constexpr CountedMessage kAlreadyListed { "Import",
+    QT_TRANSLATE_NOOP("Import", "1 occasion is already in the list and is skipped."),
+    QT_TRANSLATE_N_NOOP("Import", "%n occasions are already in the list and are skipped.") };
 
 // Reads the file, or says why not.
 std::optional<QByteArray> fileContents(Services& services, const QString& path)
@@ -67,11 +67,10 @@ QString skippedText(const ExchangeFormat& format, int duplicates, int unreadable
 {
     QStringList parts;
     if (duplicates > 0) {
-        parts << counted(duplicates, QStringLiteral("1 occasion is already in the list and is skipped."),
-            QStringLiteral("%1 occasions are already in the list and are skipped."));
+        parts << kAlreadyListed.text(duplicates);
     }
     if (unreadable > 0)
-        parts << counted(unreadable, format.unreadableOne, format.unreadableMany);
+        parts << format.unreadable.text(unreadable);
     return parts.join(QLatin1Char('\n'));
 }
 

@@ -1,5 +1,7 @@
 #include "importpreviewdialog.h"
 
+#include "countedmessage.h"
+
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -13,6 +15,9 @@
 namespace {
 
 enum Column { NameColumn, OccasionColumn, DateColumn, ZuduzaInColumn, ColumnCount };
+constexpr CountedMessage kWillBeAdded { "ImportPreviewDialog",
+    QT_TRANSLATE_NOOP("ImportPreviewDialog", "1 occasion from %1 will be added."),
+    QT_TRANSLATE_N_NOOP("ImportPreviewDialog", "%n occasions from %1 will be added.") };
 constexpr int kMostDaysAhead = 366; // a value above a year reminds at every run, as in the list
 
 } // namespace
@@ -24,10 +29,7 @@ ImportPreviewDialog::ImportPreviewDialog(const ImportPreviewRequest& request, QW
     setObjectName(QStringLiteral("ImportPreview"));
     setWindowTitle(request.title);
 
-    QString summary = (m_rows.size() == 1 ? QStringLiteral("1 occasion from %2 will be added.")
-                                          : QStringLiteral("%1 occasions from %2 will be added."))
-                          .arg(m_rows.size())
-                          .arg(QFileInfo(request.file).fileName());
+    QString summary = kWillBeAdded.text(int(m_rows.size())).arg(QFileInfo(request.file).fileName());
     if (!request.skipped.isEmpty())
         summary += QLatin1Char('\n') + request.skipped;
     lblSummary = new QLabel(summary, this);

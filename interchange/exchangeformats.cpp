@@ -8,6 +8,9 @@
 
 namespace {
 
+// Where the counted texts of the table are translated.
+constexpr const char* kContext = "ExchangeFormat";
+
 FormatReading readContacts(QByteArrayView file)
 {
     VCardImport cards = readVCards(file);
@@ -41,8 +44,9 @@ QList<ExchangeFormat> makeTable()
     contacts.importCaption = QStringLiteral("Import &Contacts…");
     contacts.importTitle = QStringLiteral("Import Contacts");
     contacts.importFailure = QStringLiteral("The contacts could not be imported.");
-    contacts.unreadableOne = QStringLiteral("1 contact could not be read and is skipped.");
-    contacts.unreadableMany = QStringLiteral("%1 contacts could not be read and are skipped.");
+    contacts.unreadable
+        = { kContext, QT_TRANSLATE_NOOP("ExchangeFormat", "1 contact could not be read and is skipped."),
+              QT_TRANSLATE_N_NOOP("ExchangeFormat", "%n contacts could not be read and are skipped.") };
 
     ExchangeFormat calendar;
     calendar.name = QStringLiteral("Calendar");
@@ -61,8 +65,8 @@ QList<ExchangeFormat> makeTable()
     spreadsheet.importCaption = QStringLiteral("Import &Spreadsheet…");
     spreadsheet.importTitle = QStringLiteral("Import Spreadsheet");
     spreadsheet.importFailure = QStringLiteral("The spreadsheet could not be imported.");
-    spreadsheet.unreadableOne = QStringLiteral("1 row could not be read and is skipped.");
-    spreadsheet.unreadableMany = QStringLiteral("%1 rows could not be read and are skipped.");
+    spreadsheet.unreadable = { kContext, QT_TRANSLATE_NOOP("ExchangeFormat", "1 row could not be read and is skipped."),
+        QT_TRANSLATE_N_NOOP("ExchangeFormat", "%n rows could not be read and are skipped.") };
     spreadsheet.refusal = QStringLiteral("%1 holds no occasions: its first row must name the columns Name, Occasion, "
                                          "Month, Day, Year and Zuduza in.");
     spreadsheet.exportCaption = QStringLiteral("Export Sp&readsheet…");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "countedmessage.h"
 #include "nextoccurrence.h"
 #include "occasionrecord.h"
 
@@ -46,8 +47,7 @@ struct ExchangeFormat
     QString importCaption; //!< "Import &Contacts…"
     QString importTitle; //!< the preview's title
     QString importFailure; //!< what the window says when the import fails unreported
-    QString unreadableOne; //!< one item the reader could not read
-    QString unreadableMany; //!< %1 items the reader could not read
+    CountedMessage unreadable; //!< items the reader could not read
     QString refusal; //!< %1 (the file) is not of this kind
 
     QString exportCaption; //!< "Export Ca&lendar…"

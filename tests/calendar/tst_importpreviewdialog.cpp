@@ -57,6 +57,26 @@ private slots:
         QCOMPARE(m_preview.previewImport(request), std::nullopt);
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     }
+
+    // The summary names the file whatever the count.
+    void summaryCountsTheRows_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("one") << 1 << QStringLiteral("1 occasion from contacts.vcf will be added.");
+        QTest::newRow("three") << 3 << QStringLiteral("3 occasions from contacts.vcf will be added.");
+    }
+    void summaryCountsTheRows()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, summary);
+        ImportPreviewRequest request;
+        request.file = QStringLiteral("/somewhere/contacts.vcf");
+        for (int i = 0; i < rows; ++i)
+            request.rows << ImportPreviewRow { QStringLiteral("Bob"), QStringLiteral("Birthday"), {}, {} };
+        const ImportPreviewDialog dialog(request);
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblSummary"))->text(), summary);
+    }
 };
 
 QTEST_MAIN(TestImportPreviewDialog)

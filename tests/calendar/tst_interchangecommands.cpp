@@ -154,6 +154,26 @@ private slots:
         QCOMPARE(sourceRows(), 4);
     }
 
+    // One item left out for each reason: each line says "1" and keeps its own wording.
+    void oneSkippedOfEachKind()
+    {
+        openList({ occasion() });
+        writeFile(QStringLiteral("one.csv"),
+            "Name,Occasion,Month,Day,Year,Zuduza in\r\n"
+            "Ann,Birthday,Mar,14,1970,7\r\n"
+            "Bob,Birthday,Jul\r\n"
+            "Cy,Birthday,Jun,2,,\r\n");
+        dialogs().answerFileOpen(path(QStringLiteral("one.csv")));
+        importPreview().answer(std::nullopt);
+
+        runImport(u"Spreadsheet");
+
+        QCOMPARE(importPreview().previews.size(), 1);
+        QCOMPARE(importPreview().previews.first().skipped,
+            QStringLiteral("1 occasion is already in the list and is skipped.\n"
+                           "1 row could not be read and is skipped."));
+    }
+
     void cancelledPreviewWritesNothing()
     {
         openList({ occasion() });

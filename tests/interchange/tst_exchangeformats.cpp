@@ -44,8 +44,10 @@ void TestExchangeFormats::eachFormatCarriesWhatItsEntriesSay()
         QVERIFY(format.importCaption.contains(QLatin1Char('&')));
         QVERIFY(!format.importTitle.isEmpty());
         QVERIFY(!format.importFailure.isEmpty());
-        QVERIFY(format.unreadableOne.startsWith(QLatin1String("1 ")));
-        QVERIFY(format.unreadableMany.startsWith(QLatin1String("%1 ")));
+        QVERIFY(QByteArrayView(format.unreadable.one).startsWith("1 "));
+        QVERIFY(QByteArrayView(format.unreadable.many).startsWith("%n "));
+        QCOMPARE(format.unreadable.text(1), QString::fromUtf8(format.unreadable.one));
+        QVERIFY(format.unreadable.text(2).startsWith(QLatin1String("2 ")));
         QVERIFY(format.refusal.isEmpty() || format.refusal.contains(QLatin1String("%1")));
     }
     if (format.write) {
