@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -31,6 +32,7 @@ struct Record
 {
     QList<QByteArray> fields;
     bool bad = false; //!< a quote where none may stand, or one that never closes
+    qsizetype unclosedQuote = -1; //!< where a quote that never closes stands in the text
 };
 
 // Splits CSV text into records one at a time.
@@ -50,8 +52,11 @@ public:
         QByteArray field;
         while (true) {
             const bool quoted = !atEnd() && m_text[m_at] == '"';
-            if (quoted && !readQuoted(field))
+            const qsizetype quoteAt = m_at;
+            if (quoted && !readQuoted(field)) {
                 record.bad = true;
+                record.unclosedQuote = quoteAt;
+            }
             while (!atEnd() && m_text[m_at] != ',' && m_text[m_at] != '\n' && m_text[m_at] != '\r') {
                 const char c = m_text[m_at++];
                 // Text after a closing quote, or a quote inside an unquoted field.
@@ -70,6 +75,19 @@ public:
                 ++m_at;
             return record;
         }
+    }
+
+    // The line, counted from 1, that holds the text's byte at `at`.
+    int lineAt(qsizetype at) const
+    {
+        const QByteArrayView before = m_text.first(at);
+        qsizetype breaks = before.count('\n');
+        // A CR alone ends a line too; one before LF is the same line end.
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            if (before[i] == '\r' && m_text[i + 1] != '\n')
+                ++breaks;
+        }
+        return int(std::min<qsizetype>(breaks + 1, std::numeric_limits<int>::max()));
     }
 
 private:
@@ -147,10 +165,14 @@ CsvImport readCsv(QByteArrayView file)
     result.hasHeader = true;
     while (!reader.atEnd()) {
         const Record record = reader.next();
+        if (record.unclosedQuote >= 0)
+            result.unclosedQuoteLine = reader.lineAt(record.unclosedQuote);
         if (!record.bad && std::all_of(record.fields.begin(), record.fields.end(), [](const QByteArray& field) {
-                return field.isEmpty();
-            }))
+                return field.trimmed().isEmpty();
+            })) {
+            ++result.blankRows;
             continue;
+        }
         OccasionRecord row;
         bool bad = record.bad || record.fields.size() != qsizetype(kOccasionColumns.size());
         for (qsizetype i = 0; i < record.fields.size() && !bad; ++i) {

@@ -16,9 +16,13 @@ struct CsvImport
     bool hasHeader = false; //!< the first record names the six columns in order; without it nothing is read
     QList<OccasionRecord> rows; //!< the texts as they stand, usable dates or not
     int badRows = 0; //!< records without six fields, with a stray or unclosed quote, or not in UTF-8
+    int unclosedQuoteLine = 0; //!< the line (from 1) where a quote begins that never closes, 0 when none
+    int blankRows = 0; //!< records passed over because every field is empty or blank
 };
 
 // Reads a CSV file with the header csvText writes (names in any letter case, blanks around them
-// ignored, a UTF-8 byte order mark allowed). Line ends may be CRLF, LF or CR. Records whose fields
-// are all empty, as spreadsheets leave below a table, are passed over.
+// ignored). Only the file's start may hold a UTF-8 byte order mark; one further on is text. Line ends
+// may be CRLF, LF or CR. Records whose fields are all empty or blank, as spreadsheets leave below a
+// table, are passed over and counted. A quote that never closes takes the rest of the file into its
+// record, which is bad.
 CsvImport readCsv(QByteArrayView file);

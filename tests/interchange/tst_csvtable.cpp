@@ -47,30 +47,43 @@ void TestCsvTable::reads_data()
     QTest::addColumn<bool>("hasHeader");
     QTest::addColumn<QStringList>("names"); // the Name of each row read
     QTest::addColumn<int>("badRows");
+    QTest::addColumn<int>("blankRows");
+    QTest::addColumn<int>("unclosedQuoteLine");
 
     const QByteArray header = "Name,Occasion,Month,Day,Year,Zuduza in\r\n";
-    QTest::newRow("no header") << QByteArray("Ann,Birthday,Mar,14,1970,10\r\n") << false << QStringList {} << 0;
-    QTest::newRow("header with a column missing")
-        << QByteArray("Name,Occasion,Month,Day,Year\r\nAnn,B,Mar,14,1970\r\n") << false << QStringList {} << 0;
-    QTest::newRow("empty file") << QByteArray() << false << QStringList {} << 0;
-    QTest::newRow("header in other case, byte order mark, LF ends") << QByteArray(
-        "\xEF\xBB\xBF name,OCCASION,month,day,year,ZUDUZA IN\nAnn,Birthday,Mar,14,1970,10\nBen,B,Jun,2,,0")
-                                                                    << true << QStringList { "Ann", "Ben" } << 0;
+    QTest::newRow("no header") << QByteArray("Ann,Birthday,Mar,14,1970,10\r\n") << false << QStringList {} << 0 << 0
+                               << 0;
+    QTest::newRow("header with a column missing") << QByteArray("Name,Occasion,Month,Day,Year\r\nAnn,B,Mar,14,1970\r\n")
+                                                  << false << QStringList {} << 0 << 0 << 0;
+    QTest::newRow("empty file") << QByteArray() << false << QStringList {} << 0 << 0 << 0;
+    QTest::newRow("header in other case, byte order mark, LF ends")
+        << QByteArray(
+               "\xEF\xBB\xBF name,OCCASION,month,day,year,ZUDUZA IN\nAnn,Birthday,Mar,14,1970,10\nBen,B,Jun,2,,0")
+        << true << QStringList { "Ann", "Ben" } << 0 << 0 << 0;
     QTest::newRow("rows with too few or too many fields")
         << header + "Ann,Birthday,Mar,14,1970\r\nBen,B,Jun,2,,0,extra\r\nCleo,B,Dec,31,2001,0\r\n"
-        << true << QStringList { "Cleo" } << 2;
+        << true << QStringList { "Cleo" } << 2 << 0 << 0;
     QTest::newRow("stray quotes") << header
             + "A\"nn,B,Mar,14,1970,10\r\n\"Ben\"x,B,Jun,2,,0\r\nCleo,B,Dec,31,2001,0\r\n"
-                                  << true << QStringList { "Cleo" } << 2;
+                                  << true << QStringList { "Cleo" } << 2 << 0 << 0;
     QTest::newRow("a quote that never closes")
         << header + "Ann,B,Mar,14,1970,10\r\n\"Ben,B,Jun,2,,0\r\nCleo,B,Dec,31,2001,0\r\n"
-        << true << QStringList { "Ann" } << 1;
+        << true << QStringList { "Ann" } << 1 << 0 << 3;
     QTest::newRow("not UTF-8, or cut short")
         << header + "J\xf6rg,B,Mar,14,1970,10\r\nAnn,B,Mar,14,1970,10\r\nBen\xc3,B,Jun,2,,0" << true
-        << QStringList { "Ann" } << 2;
+        << QStringList { "Ann" } << 2 << 0 << 0;
     QTest::newRow("empty records below the table are passed over")
         << header + "Ann,B,Mar,14,1970,10\r\n,,,,,\r\n\r\n,,,,,\r\n"
-        << true << QStringList { "Ann" } << 0;
+        << true << QStringList { "Ann" } << 0 << 3 << 0;
+    QTest::newRow("blank records are passed over and counted")
+        << header + " ,\t, ,,,\r\nAnn,B,Mar,14,1970,10\r\n\" \",,,,,\r\n"
+        << true << QStringList { "Ann" } << 0 << 2 << 0;
+    QTest::newRow("the line of an unclosed quote, over every kind of line end")
+        << header + "\"Ann\nSmith\",B,Mar,14,1970,10\rBen,B,Jun,2,,0\n\n\"Cleo,B,Dec,31,2001,0\r\nDan,B,Jan,1,,0\r\n"
+        << true << QStringList { "Ann\nSmith", "Ben" } << 1 << 1 << 6;
+    QTest::newRow("a byte order mark only at the file's start: further on it is text")
+        << "\xEF\xBB\xBF" + header + "\xEF\xBB\xBF" + "Ann,B,Mar,14,1970,10\r\n"
+        << true << QStringList { QChar(0xfeff) + QString("Ann") } << 0 << 0 << 0;
 }
 
 void TestCsvTable::reads()
@@ -79,6 +92,8 @@ void TestCsvTable::reads()
     QFETCH(bool, hasHeader);
     QFETCH(QStringList, names);
     QFETCH(int, badRows);
+    QFETCH(int, blankRows);
+    QFETCH(int, unclosedQuoteLine);
 
     const CsvImport read = readCsv(file);
     QCOMPARE(read.hasHeader, hasHeader);
@@ -87,6 +102,8 @@ void TestCsvTable::reads()
         readNames.append(row.name);
     QCOMPARE(readNames, names);
     QCOMPARE(read.badRows, badRows);
+    QCOMPARE(read.blankRows, blankRows);
+    QCOMPARE(read.unclosedQuoteLine, unclosedQuoteLine);
 }
 
 void TestCsvTable::savesWholeFilesOnly()
