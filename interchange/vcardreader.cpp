@@ -3,16 +3,26 @@
 #include "occasiondate.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <utility>
 
 namespace {
 
 const QString kBirthday = QStringLiteral("Birthday");
 const QString kWeddingAnniversary = QStringLiteral("Wedding Anniversary");
+
+// The label Apple gives a date of the same group ("item1.X-ABDATE") that is a wedding anniversary.
+constexpr QByteArrayView kAppleAnniversaryLabel = "_$!<Anniversary>!$_";
+// What Android names a date of a contact in X-ANDROID-CUSTOM, and its types of date worth a row.
+constexpr QByteArrayView kAndroidEvent = "vnd.android.cursor.item/contact_event";
+constexpr QByteArrayView kAndroidAnniversary = "1";
+constexpr QByteArrayView kAndroidBirthday = "3";
 
 // The year that some address books write with X-APPLE-OMIT-YEAR when the year is not known.
 constexpr int kOmittedYear = 1604;
@@ -25,6 +35,7 @@ struct Parameter
 
 struct Property
 {
+    QByteArray group; //!< upper case, empty when none: "ITEM1" of "item1.X-ABDATE"
     QByteArray name; //!< upper case, without the group
     QList<Parameter> parameters;
     QByteArray value;
@@ -83,8 +94,10 @@ std::optional<Property> parseProperty(QByteArrayView line)
         const QByteArray part = head.sliced(start, end - start).trimmed().toByteArray();
         start = end + 1;
         if (first) {
-            // "item1.BDAY": the group only ties properties together, which nothing here needs.
-            property.name = part.mid(part.lastIndexOf('.') + 1).toUpper();
+            // "item1.X-ABDATE": the group ties the date to its label.
+            const qsizetype dot = part.lastIndexOf('.');
+            property.group = part.first(std::max<qsizetype>(dot, 0)).toUpper();
+            property.name = part.mid(dot + 1).toUpper();
             if (property.name.isEmpty())
                 return std::nullopt;
             first = false;
@@ -122,11 +135,13 @@ Encoding encodingOf(const Property& property)
 QList<QByteArray> unfold(const QList<QByteArrayView>& lines, bool version21)
 {
     QList<QByteArray> logical;
-    // The encoding is known once the current line's name and parameters are complete.
+    // The encoding is known once the current line's name and parameters are complete: at its first
+    // colon, which can only be in the part just added (looking at the whole line each time would take
+    // time in the square of a name folded over many lines).
     std::optional<Encoding> encoding;
     const auto append = [&](QByteArrayView more) {
         logical.last() += more;
-        if (!encoding && logical.last().contains(':')) {
+        if (!encoding && more.contains(':')) {
             const auto property = parseProperty(logical.last());
             encoding = property ? encodingOf(*property) : Encoding::Plain;
         }
@@ -179,8 +194,9 @@ std::optional<QByteArray> fromQuotedPrintable(QByteArrayView text)
 }
 
 // The value as text: its transfer encoding undone, then read in its CHARSET. Without one it is
-// UTF-8, as vCard 3.0 and 4.0 require; 2.1 files that are not, by experience, come from Windows.
-std::optional<QString> decodedText(const Property& property)
+// UTF-8, as vCard 3.0 and 4.0 require (`utf8Only`: anything else is no text); 2.1 files that are not,
+// by experience, come from Windows.
+std::optional<QString> decodedText(const Property& property, bool utf8Only)
 {
     QByteArray bytes = property.value;
     switch (encodingOf(property)) {
@@ -215,6 +231,8 @@ std::optional<QString> decodedText(const Property& property)
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
+    if (utf8Only)
+        return std::nullopt;
     QStringDecoder windows("windows-1252");
     return windows.isValid() ? windows(bytes) : QString::fromLatin1(bytes);
 }
@@ -294,12 +312,35 @@ DateReading readDate(const Property& property, OccasionDate* date)
     return DateReading::Date;
 }
 
-const QString* occasionOf(const QByteArray& propertyName)
+// The occasion whose date a property holds, or none. Android's property holds more than the date:
+// the value is then cut down to the date. `labels` are the X-ABLABEL values by group.
+const QString* occasionOf(Property& property, const QHash<QByteArray, QByteArray>& labels)
 {
-    if (propertyName == "BDAY")
+    const QByteArray& name = property.name;
+    if (name == "BDAY")
         return &kBirthday;
-    if (propertyName == "ANNIVERSARY" || propertyName == "X-ANNIVERSARY" || propertyName == "X-EVOLUTION-ANNIVERSARY")
+    if (name == "ANNIVERSARY" || name == "X-ANNIVERSARY" || name == "X-EVOLUTION-ANNIVERSARY"
+        || name == "X-KADDRESSBOOK-X-ANNIVERSARY")
         return &kWeddingAnniversary;
+    // Apple: "item1.X-ABDATE:2010-06-19" with "item1.X-ABLabel:_$!<Anniversary>!$_"; other labels are
+    // dates of no kind kept here.
+    if (name == "X-ABDATE" && !property.group.isEmpty()
+        && labels.value(property.group).trimmed().compare(kAppleAnniversaryLabel, Qt::CaseInsensitive) == 0)
+        return &kWeddingAnniversary;
+    // Android: "X-ANDROID-CUSTOM:vnd.android.cursor.item/contact_event;2010-06-01;1;;;", the date and
+    // its type; the other types (custom, other) are passed over like other labels.
+    if (name == "X-ANDROID-CUSTOM") {
+        const QList<QByteArray> fields = property.value.split(';');
+        if (fields.size() < 3 || fields[0].trimmed().compare(kAndroidEvent, Qt::CaseInsensitive) != 0)
+            return nullptr;
+        const QByteArray type = fields[2].trimmed();
+        const QString* occasion = type == kAndroidAnniversary ? &kWeddingAnniversary
+            : type == kAndroidBirthday                        ? &kBirthday
+                                                              : nullptr;
+        if (occasion)
+            property.value = fields[1];
+        return occasion;
+    }
     return nullptr;
 }
 
@@ -312,43 +353,54 @@ bool isCardLine(QByteArrayView line, QByteArrayView word)
 void readCard(const QList<QByteArrayView>& lines, VCardImport& result)
 {
     bool version21 = false;
+    // vCard 3.0 and 4.0 are UTF-8 throughout; bytes that are not make the card unreadable.
+    bool utf8Only = false;
     for (const QByteArrayView line : lines) {
         if (isCardLine(line, "VERSION:2.1"))
             version21 = true;
+        else if (isCardLine(line, "VERSION:3.0") || isCardLine(line, "VERSION:4.0"))
+            utf8Only = true;
     }
     bool broken = false;
-    const QList<QByteArray> logical = unfold(lines, version21);
-    std::optional<Property> fullName;
-    std::optional<Property> structuredName;
-    QList<std::pair<const QString*, OccasionDate>> dates;
-    for (const QByteArray& line : logical) {
+    QList<Property> properties;
+    QHash<QByteArray, QByteArray> labels;
+    for (const QByteArray& line : unfold(lines, version21)) {
         auto property = parseProperty(line);
-        if (!property) {
+        if (!property || (utf8Only && !property->parameter("CHARSET") && !QByteArrayView(line).isValidUtf8())) {
             broken = true;
             continue;
         }
-        if (property->name == "FN" && !fullName)
+        if (property->name == "X-ABLABEL" && !property->group.isEmpty())
+            labels.insert(property->group, property->value);
+        properties.append(std::move(*property));
+    }
+    std::optional<Property> fullName;
+    std::optional<Property> structuredName;
+    QList<std::pair<const QString*, OccasionDate>> dates;
+    // Address books write the same anniversary under two names; one row is enough.
+    std::set<std::tuple<const QString*, int, int, int>> datesSeen;
+    for (Property& property : properties) {
+        if (property.name == "FN" && !fullName)
             fullName = property;
-        else if (property->name == "N" && !structuredName)
+        else if (property.name == "N" && !structuredName)
             structuredName = property;
-        else if (const QString* occasion = occasionOf(property->name)) {
+        else if (const QString* occasion = occasionOf(property, labels)) {
             OccasionDate date;
-            const DateReading reading = readDate(*property, &date);
+            const DateReading reading = readDate(property, &date);
             broken = broken || reading == DateReading::Malformed;
-            // Address books write the same anniversary under two names; one row is enough.
-            const std::pair<const QString*, OccasionDate> found { occasion, date };
-            if (reading == DateReading::Date && !dates.contains(found))
-                dates.append(found);
+            if (reading == DateReading::Date
+                && datesSeen.insert({ occasion, date.month, date.day, date.year.value_or(-1) }).second)
+                dates.append({ occasion, date });
         }
     }
     QString name;
     if (fullName) {
-        const auto text = decodedText(*fullName);
+        const auto text = decodedText(*fullName, utf8Only);
         broken = broken || !text;
         name = unescaped(text.value_or(QString())).simplified();
     }
     if (name.isEmpty() && structuredName) {
-        const auto text = decodedText(*structuredName);
+        const auto text = decodedText(*structuredName, utf8Only);
         broken = broken || !text;
         name = nameFromStructured(text.value_or(QString())).simplified();
     }

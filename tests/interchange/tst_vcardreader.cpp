@@ -72,6 +72,21 @@ void TestVCardReader::reads_data()
         << card("3.0",
                { "FN:Ben", "X-EVOLUTION-ANNIVERSARY:1998-06-20", "X-ANNIVERSARY:1998-06-20", "ANNIVERSARY:2001-09-01" })
         << QStringList { "Ben|Wedding Anniversary|Jun|20|1998|", "Ben|Wedding Anniversary|Sep|1|2001|" } << 1 << 0;
+    QTest::newRow("KAddressBook's anniversary") << card("3.0", { "FN:Ann", "X-KADDRESSBOOK-X-Anniversary:2020-11-11" })
+                                                << QStringList { "Ann|Wedding Anniversary|Nov|11|2020|" } << 1 << 0;
+    QTest::newRow("Android's dates: type 1 an anniversary, 3 a birthday, others passed over")
+        << card("2.1",
+               { "FN:Ann", "X-ANDROID-CUSTOM:vnd.android.cursor.item/contact_event;2010-06-01;1;;;;;;;;;;;;;",
+                   "X-ANDROID-CUSTOM:vnd.android.cursor.item/contact_event;1980-02-03;3;;;;;;;;;;;;;",
+                   "X-ANDROID-CUSTOM:vnd.android.cursor.item/contact_event;2015-07-08;2;;;;;;;;;;;;;",
+                   "X-ANDROID-CUSTOM:vnd.android.cursor.item/contact_event;--09-10;0;Graduation;;;;;;;;;;;;",
+                   "X-ANDROID-CUSTOM:vnd.android.cursor.item/nickname;Annie;1;;;;;;;;;;;;;" })
+        << QStringList { "Ann|Wedding Anniversary|Jun|1|2010|", "Ann|Birthday|Feb|3|1980|" } << 1 << 0;
+    QTest::newRow("Apple's dates: the label of the same group tells the anniversary") << card("3.0",
+        { "FN:Ann", "item2.X-ABDATE;type=pref:2012-04-05", "item1.X-ABLabel:_$!<Anniversary>!$_",
+            "item1.X-ABDATE:2010-06-19", "item2.X-ABLabel:_$!<Other>!$_", "X-ABDATE:2011-01-01",
+            "item3.X-ABLABEL:_$!<Anniversary>!$_" }) << QStringList { "Ann|Wedding Anniversary|Jun|19|2010|" }
+                                                                                      << 1 << 0;
     QTest::newRow("N when FN is missing or empty")
         << card("3.0", { "N:Smith;Ann;Marie;Dr.;Jr.", "BDAY:1970-03-14" })
             + card("3.0", { "FN:", "N:Jones;Ben;;;", "BDAY:1971-03-14" })
@@ -98,6 +113,12 @@ void TestVCardReader::reads_data()
             + card("2.1", { "FN:Ann \xc3", "BDAY:1970-03-14" }) // a UTF-8 sequence cut short
         << QStringList { "Jörg|Birthday|Mar|14|1970|", "Jörg €|Birthday|Mar|14|1970|", "Ann Ã|Birthday|Mar|14|1970|" }
         << 3 << 0;
+    QTest::newRow("3.0 and 4.0 are UTF-8 or unreadable, unless a charset says otherwise")
+        << card("3.0", { "FN:J\xf6rg", "BDAY:1970-03-14" }) + card("4.0", { "FN:Ann", "NOTE:\x80", "BDAY:1970-03-14" })
+            + card("3.0", { "FN;ENCODING=QUOTED-PRINTABLE:J=F6rg", "BDAY:1970-03-14" })
+            + card("3.0", { "FN;CHARSET=ISO-8859-1:J\xf6rg", "BDAY:1970-03-14" })
+            + card("4.0", { "FN:J\xc3\xb6rg", "BDAY:1970-03-14" })
+        << QStringList { "Jörg|Birthday|Mar|14|1970|", "Jörg|Birthday|Mar|14|1970|" } << 2 << 3;
     QTest::newRow("2.1 photo in base64 over bare lines")
         << card("2.1", { "FN:Ann", "PHOTO;ENCODING=BASE64;JPEG:/9j/4AAQ", "SkZJRgABAQ", "", "BDAY:1970-03-14" })
         << QStringList { "Ann|Birthday|Mar|14|1970|" } << 1 << 0;
