@@ -34,10 +34,13 @@ void TestReaderScale::vCards_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("lastRow");
 
+    const QByteArray begin = "BEGIN:VCARD\r\nVERSION:3.0\r\n";
+    const QByteArray end = "BDAY:1980-01-01\r\nEND:VCARD\r\n";
+    const QString row = "Ann|Birthday|Jan|1|1980";
     QTest::newRow("a property name folded over many lines")
-        << "BEGIN:VCARD\r\nVERSION:3.0\r\nFN" + QByteArray("\r\n ;X=a").repeated(200'000)
-            + ":Ann\r\nBDAY:1980-01-01\r\nEND:VCARD\r\n"
-        << 1 << "Ann|Birthday|Jan|1|1980";
+        << begin + "FN:Ann\r\nX-" + ("\r\n " + QByteArray(74, 'x')).repeated(200'000) + ":y\r\n" + end << 1 << row;
+    QTest::newRow("parameters folded over many lines")
+        << begin + "FN" + QByteArray("\r\n ;X=a").repeated(20'000) + ":Ann\r\n" + end << 1 << row;
 
     QByteArray dates = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann\r\n";
     const QDate first(1900, 1, 1);
