@@ -3,11 +3,9 @@
 #include "countedmessage.h"
 #include "duplicates.h"
 #include "exchangeformats.h"
+#include "importfile.h"
 #include "occasionbatch.h"
 #include "recordsource.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -30,17 +28,12 @@ constexpr CountedMessage kAlreadyListed { "Import",
 // Reads the file, or says why not.
 std::optional<QByteArray> fileContents(Services& services, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        tell(
-            services, QStringLiteral("%1 could not be read: %2.").arg(path, file.errorString()), MessageIcon::Critical);
+    ImportFile file = readImportFile(path, kLargestFile);
+    if (file.outcome != ImportFile::Outcome::Read) {
+        tell(services, file.failure, MessageIcon::Critical);
         return std::nullopt;
     }
-    if (file.size() > kLargestFile) {
-        tell(services, QStringLiteral("%1 is too large to import.").arg(path), MessageIcon::Critical);
-        return std::nullopt;
-    }
-    return file.readAll();
+    return std::move(file.bytes);
 }
 
 // Reads the file with the format's reader, or says why the file is not of that kind.

@@ -174,6 +174,22 @@ private slots:
                            "1 row could not be read and is skipped."));
     }
 
+    // A device is refused before it is read: /dev/zero would fill the memory.
+    void deviceIsRefused()
+    {
+        openList({ occasion() });
+        const QByteArray before = fileBytes(m_list);
+        dialogs().answerFileOpen(QStringLiteral("/dev/zero"));
+        dialogs().answerMessage(MessageAnswer::Ok);
+
+        runImport(u"Contacts");
+
+        QCOMPARE(dialogs().messages.size(), 1);
+        QCOMPARE(dialogs().messages.first().text, QStringLiteral("/dev/zero is a device, not a file."));
+        QCOMPARE(dialogs().messages.first().icon, MessageIcon::Critical);
+        QCOMPARE(fileBytes(m_list), before);
+    }
+
     void cancelledPreviewWritesNothing()
     {
         openList({ occasion() });
