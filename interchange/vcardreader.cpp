@@ -70,11 +70,50 @@ qsizetype indexOutsideQuotes(QByteArrayView text, char wanted, qsizetype from = 
     return -1;
 }
 
-QByteArray unquoted(QByteArray value)
+QByteArrayView unquoted(QByteArrayView value)
 {
     if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
-        return value.mid(1, value.size() - 2);
+        return value.sliced(1, value.size() - 2);
     return value;
+}
+
+// The parts of a property's name and parameters (the line before its colon), split at the semicolons
+// outside quotes, blanks around them removed; the name first.
+template <typename Use> void forEachPart(QByteArrayView head, Use use)
+{
+    qsizetype start = 0;
+    while (start <= head.size()) {
+        qsizetype end = indexOutsideQuotes(head, ';', start);
+        if (end < 0)
+            end = head.size();
+        use(head.sliced(start, end - start).trimmed());
+        start = end + 1;
+    }
+}
+
+// The name after the group: "X-ABDATE" of "item1.X-ABDATE".
+QByteArrayView nameOf(QByteArrayView part)
+{
+    return part.sliced(part.lastIndexOf('.') + 1);
+}
+
+// One parameter part as it stands. vCard 2.1 writes bare parameters: "QUOTED-PRINTABLE" for
+// ENCODING=QUOTED-PRINTABLE, "HOME" for a type.
+struct ParameterPart
+{
+    QByteArrayView name;
+    QByteArrayView value; //!< without the quotes around it
+    bool bare = false;
+};
+
+ParameterPart parameterPart(QByteArrayView part)
+{
+    if (const qsizetype equals = part.indexOf('='); equals >= 0)
+        return { part.first(equals).trimmed(), unquoted(part.sliced(equals + 1).trimmed()) };
+    const bool encoding = part.compare("QUOTED-PRINTABLE", Qt::CaseInsensitive) == 0
+        || part.compare("BASE64", Qt::CaseInsensitive) == 0 || part.compare("8BIT", Qt::CaseInsensitive) == 0
+        || part.compare("7BIT", Qt::CaseInsensitive) == 0;
+    return { encoding ? QByteArrayView("ENCODING") : QByteArrayView("TYPE"), part, true };
 }
 
 std::optional<Property> parseProperty(QByteArrayView line)
@@ -82,51 +121,65 @@ std::optional<Property> parseProperty(QByteArrayView line)
     const qsizetype colon = indexOutsideQuotes(line, ':');
     if (colon < 0)
         return std::nullopt;
-    const QByteArrayView head = line.first(colon);
     Property property;
     property.value = line.sliced(colon + 1).toByteArray();
-    qsizetype start = 0;
     bool first = true;
-    while (start <= head.size()) {
-        qsizetype end = indexOutsideQuotes(head, ';', start);
-        if (end < 0)
-            end = head.size();
-        const QByteArray part = head.sliced(start, end - start).trimmed().toByteArray();
-        start = end + 1;
+    forEachPart(line.first(colon), [&](QByteArrayView part) {
         if (first) {
+            const QByteArrayView name = nameOf(part);
+            property.name = name.toByteArray().toUpper();
             // "item1.X-ABDATE": the group ties the date to its label.
-            const qsizetype dot = part.lastIndexOf('.');
-            property.group = part.first(std::max<qsizetype>(dot, 0)).toUpper();
-            property.name = part.mid(dot + 1).toUpper();
-            if (property.name.isEmpty())
-                return std::nullopt;
+            property.group = part.first(std::max<qsizetype>(part.size() - name.size() - 1, 0)).toByteArray().toUpper();
             first = false;
-            continue;
-        }
-        if (part.isEmpty())
-            continue;
-        const qsizetype equals = part.indexOf('=');
-        if (equals >= 0) {
+        } else if (!part.isEmpty()) {
+            const ParameterPart parameter = parameterPart(part);
+            const QByteArray value = parameter.value.toByteArray();
             property.parameters.append(
-                { part.first(equals).trimmed().toUpper(), unquoted(part.mid(equals + 1).trimmed()) });
-            continue;
+                { parameter.name.toByteArray().toUpper(), parameter.bare ? value.toUpper() : value });
         }
-        // vCard 2.1 writes bare parameters: "QUOTED-PRINTABLE" for ENCODING=QUOTED-PRINTABLE, "HOME" for a type.
-        const QByteArray bare = part.toUpper();
-        const bool encoding = bare == "QUOTED-PRINTABLE" || bare == "BASE64" || bare == "8BIT" || bare == "7BIT";
-        property.parameters.append({ encoding ? QByteArray("ENCODING") : QByteArray("TYPE"), bare });
-    }
+    });
+    if (property.name.isEmpty())
+        return std::nullopt;
     return property;
+}
+
+Encoding encodingNamed(QByteArrayView encoding)
+{
+    if (encoding.compare("QUOTED-PRINTABLE", Qt::CaseInsensitive) == 0)
+        return Encoding::QuotedPrintable;
+    if (encoding.compare("BASE64", Qt::CaseInsensitive) == 0 || encoding.compare("B", Qt::CaseInsensitive) == 0)
+        return Encoding::Base64;
+    return Encoding::Plain;
 }
 
 Encoding encodingOf(const Property& property)
 {
-    const QByteArray encoding = property.parameter("ENCODING").value_or(QByteArray()).toUpper();
-    if (encoding == "QUOTED-PRINTABLE")
-        return Encoding::QuotedPrintable;
-    if (encoding == "BASE64" || encoding == "B")
-        return Encoding::Base64;
-    return Encoding::Plain;
+    return encodingNamed(property.parameter("ENCODING").value_or(QByteArray()));
+}
+
+// The encoding of a line as parseProperty and encodingOf would find it, without copying its
+// parameters: unfolding asks it of every line.
+Encoding encodingOfLine(QByteArrayView line)
+{
+    const qsizetype colon = indexOutsideQuotes(line, ':');
+    if (colon < 0)
+        return Encoding::Plain;
+    bool first = true;
+    bool named = false;
+    std::optional<Encoding> encoding;
+    forEachPart(line.first(colon), [&](QByteArrayView part) {
+        if (first) {
+            named = !nameOf(part).isEmpty();
+            first = false;
+            return;
+        }
+        if (encoding || part.isEmpty())
+            return;
+        const ParameterPart parameter = parameterPart(part);
+        if (parameter.name.compare("ENCODING", Qt::CaseInsensitive) == 0)
+            encoding = encodingNamed(parameter.value);
+    });
+    return named ? encoding.value_or(Encoding::Plain) : Encoding::Plain;
 }
 
 // Joins folded lines into one line per property. vCard 2.1 folds at white space and keeps it; later
@@ -141,10 +194,8 @@ QList<QByteArray> unfold(const QList<QByteArrayView>& lines, bool version21)
     std::optional<Encoding> encoding;
     const auto append = [&](QByteArrayView more) {
         logical.last() += more;
-        if (!encoding && more.contains(':')) {
-            const auto property = parseProperty(logical.last());
-            encoding = property ? encodingOf(*property) : Encoding::Plain;
-        }
+        if (!encoding && more.contains(':'))
+            encoding = encodingOfLine(logical.last());
     };
     for (const QByteArrayView line : lines) {
         if (!logical.isEmpty()) {
