@@ -3,6 +3,7 @@
 #include "countedmessage.h"
 #include "duplicates.h"
 #include "exchangeformats.h"
+#include "importedtext.h"
 #include "importfile.h"
 #include "occasionbatch.h"
 #include "recordsource.h"
@@ -45,6 +46,7 @@ std::optional<FormatReading> readOffer(
         tell(services, format.refusal.arg(path), MessageIcon::Critical);
         return std::nullopt;
     }
+    cleanImportedRows(offer);
     return offer;
 }
 
@@ -56,14 +58,15 @@ QString dateText(const OccasionRecord& row)
 }
 
 // What is left out, in a line for the preview and the nothing-to-add message.
-QString skippedText(const ExchangeFormat& format, int duplicates, int unreadable)
+QString skippedText(const ExchangeFormat& format, int duplicates, const FormatReading& offer)
 {
     QStringList parts;
-    if (duplicates > 0) {
+    if (duplicates > 0)
         parts << kAlreadyListed.text(duplicates);
-    }
-    if (unreadable > 0)
-        parts << format.unreadable.text(unreadable);
+    if (offer.unreadable > 0)
+        parts << format.unreadable.text(offer.unreadable);
+    if (offer.tooLong > 0)
+        parts << format.tooLong.text(offer.tooLong);
     return parts.join(QLatin1Char('\n'));
 }
 
@@ -94,7 +97,7 @@ void importOccasions(RecordSource& source, Services& services, IImportPreview& p
         if (!duplicate.at(i))
             added << offer->rows.at(i);
     }
-    const QString skipped = skippedText(format, int(offer->rows.size() - added.size()), offer->unreadable);
+    const QString skipped = skippedText(format, int(offer->rows.size() - added.size()), *offer);
     if (added.isEmpty()) {
         QString text = QStringLiteral("%1 holds nothing to add.").arg(*path);
         if (!skipped.isEmpty())

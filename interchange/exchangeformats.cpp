@@ -14,13 +14,13 @@ constexpr const char* kContext = "ExchangeFormat";
 FormatReading readContacts(QByteArrayView file)
 {
     VCardImport cards = readVCards(file);
-    return { false, std::move(cards.rows), cards.malformedCards };
+    return { false, std::move(cards.rows), cards.malformedCards, std::move(cards.cardOfRow), 0 };
 }
 
 FormatReading readSpreadsheet(QByteArrayView file)
 {
     CsvImport table = readCsv(file);
-    return { !table.hasHeader, std::move(table.rows), table.badRows };
+    return { !table.hasHeader, std::move(table.rows), table.badRows, {}, 0 };
 }
 
 FormatWriting writeCalendar(const QList<OccasionRecord>& rows, Feb29Rule rule, const QDateTime& now)
@@ -47,6 +47,9 @@ QList<ExchangeFormat> makeTable()
     contacts.unreadable
         = { kContext, QT_TRANSLATE_NOOP("ExchangeFormat", "1 contact could not be read and is skipped."),
               QT_TRANSLATE_N_NOOP("ExchangeFormat", "%n contacts could not be read and are skipped.") };
+    contacts.tooLong = { kContext,
+        QT_TRANSLATE_NOOP("ExchangeFormat", "1 contact has a text longer than 255 characters and is skipped."),
+        QT_TRANSLATE_N_NOOP("ExchangeFormat", "%n contacts have a text longer than 255 characters and are skipped.") };
 
     ExchangeFormat calendar;
     calendar.name = QStringLiteral("Calendar");
@@ -67,6 +70,9 @@ QList<ExchangeFormat> makeTable()
     spreadsheet.importFailure = QStringLiteral("The spreadsheet could not be imported.");
     spreadsheet.unreadable = { kContext, QT_TRANSLATE_NOOP("ExchangeFormat", "1 row could not be read and is skipped."),
         QT_TRANSLATE_N_NOOP("ExchangeFormat", "%n rows could not be read and are skipped.") };
+    spreadsheet.tooLong = { kContext,
+        QT_TRANSLATE_NOOP("ExchangeFormat", "1 row has a text longer than 255 characters and is skipped."),
+        QT_TRANSLATE_N_NOOP("ExchangeFormat", "%n rows have a text longer than 255 characters and are skipped.") };
     spreadsheet.refusal = QStringLiteral("%1 holds no occasions: its first row must name the columns Name, Occasion, "
                                          "Month, Day, Year and Zuduza in.");
     spreadsheet.exportCaption = QStringLiteral("Export Sp&readsheet…");

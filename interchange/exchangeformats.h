@@ -17,6 +17,8 @@ struct FormatReading
     bool refused = false; //!< the file is not of this kind at all: nothing is offered
     QList<OccasionRecord> rows; //!< the texts as they stand, usable dates or not
     int unreadable = 0; //!< items of the file left out because they could not be read
+    QList<int> itemOfRow; //!< for each row, the item (card) it comes from; empty: every row is an item
+    int tooLong = 0; //!< items left out for a text too long to keep (see cleanImportedRows)
 };
 
 // What a writer makes of the list.
@@ -48,6 +50,7 @@ struct ExchangeFormat
     QString importTitle; //!< the preview's title
     QString importFailure; //!< what the window says when the import fails unreported
     CountedMessage unreadable; //!< items the reader could not read
+    CountedMessage tooLong; //!< items with a text too long to keep
     QString refusal; //!< %1 (the file) is not of this kind
 
     QString exportCaption; //!< "Export Ca&lendar…"

@@ -467,6 +467,7 @@ void readCard(const QList<QByteArrayView>& lines, VCardImport& result)
         row.occasion = *occasion;
         setOccasionDate(row, date);
         result.rows.append(row);
+        result.cardOfRow.append(result.cards - 1);
     }
 }
 

@@ -10,6 +10,7 @@
 struct VCardImport
 {
     QList<OccasionRecord> rows; //!< Name, Occasion, Month, Day and Year (empty when not known); "Zuduza in" empty
+    QList<int> cardOfRow; //!< for each row, the card it comes from, counted over the cards read
     int cards = 0; //!< cards read, with or without a date
     int malformedCards = 0; //!< cards skipped as a whole: cut short, a line that is not a property, a date that is none
 };

@@ -190,6 +190,29 @@ private slots:
         QCOMPARE(fileBytes(m_list), before);
     }
 
+    // The preview and the list get the cleaned texts; a card with a name too long to keep is counted,
+    // never written.
+    void importedTextsAreCleaned()
+    {
+        openList({});
+        writeFile(QStringLiteral("hostile.vcf"),
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:\u202eB\x1b[2Job\x07\r\nBDAY:1985-07-20\r\nEND:VCARD\r\n"
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:"
+                + QByteArray(256, 'x') + "\r\nBDAY:1985-07-20\r\nEND:VCARD\r\n");
+        dialogs().answerFileOpen(path(QStringLiteral("hostile.vcf")));
+        importPreview().answer(5);
+
+        runImport(u"Contacts");
+
+        const ImportPreviewRequest& preview = importPreview().previews.first();
+        QCOMPARE(preview.rows.size(), 1);
+        QCOMPARE(preview.rows.first().name, QStringLiteral("B[2Job"));
+        QCOMPARE(preview.skipped, QStringLiteral("1 contact has a text longer than 255 characters and is skipped."));
+        QCOMPARE(readOccasionList(m_list),
+            QList<OccasionRecord> { occasion(QStringLiteral("B[2Job"), QStringLiteral("Birthday"),
+                QStringLiteral("Jul"), QStringLiteral("20"), QStringLiteral("1985"), QStringLiteral("5")) });
+    }
+
     void cancelledPreviewWritesNothing()
     {
         openList({ occasion() });
@@ -223,10 +246,13 @@ private slots:
     // into the list it came from, it adds nothing and says so.
     void spreadsheetRoundTrip()
     {
-        openList(kMixed);
+        // A line break comes back as a blank (no typed text holds one), so this list has none.
+        QList<OccasionRecord> typed = kMixed;
+        typed[2].occasion = QStringLiteral("Name day, and more");
+        openList(typed);
         // What was typed and not yet saved goes out too.
         m_source->setField(OccasionColumn::ZuduzaIn, QStringLiteral("12"));
-        QList<OccasionRecord> expected = kMixed;
+        QList<OccasionRecord> expected = typed;
         expected[0].zuduzaIn = QStringLiteral("12");
         const QString sheet = path(QStringLiteral("list.csv"));
         dialogs().answerFileSave(sheet);
