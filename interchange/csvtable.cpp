@@ -7,9 +7,33 @@
 
 namespace {
 
+// A spreadsheet takes a cell that begins with one of these for a formula, which a hostile name could
+// use to run a command or leak the sheet. Such a cell goes out behind one apostrophe, which every
+// spreadsheet shows as text and reading the file again removes.
+bool startsLikeFormula(QStringView text)
+{
+    while (text.startsWith(QLatin1Char('\'')))
+        text = text.sliced(1);
+    return !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front());
+}
+
+// The apostrophes before a formula character are kept one deeper than the text has them, so that
+// reading removes exactly the one that was added and a text that began with apostrophes comes back.
+QString spreadsheetCell(const QString& text)
+{
+    return startsLikeFormula(text) ? QLatin1Char('\'') + text : text;
+}
+
+QString importedCell(QString text)
+{
+    if (text.startsWith(QLatin1Char('\'')) && startsLikeFormula(text))
+        text.remove(0, 1);
+    return text;
+}
+
 QByteArray csvField(const QString& text)
 {
-    QByteArray field = text.toUtf8();
+    QByteArray field = spreadsheetCell(text).toUtf8();
     const bool quoted = field.contains(',') || field.contains('"') || field.contains('\r') || field.contains('\n')
         || field.startsWith(' ') || field.endsWith(' ') || field.startsWith('\t') || field.endsWith('\t');
     if (!quoted)
@@ -178,7 +202,7 @@ CsvImport readCsv(QByteArrayView file)
         for (qsizetype i = 0; i < record.fields.size() && !bad; ++i) {
             const auto text = utf8Text(record.fields[i]);
             bad = !text;
-            row.text(kOccasionColumns[size_t(i)]) = text.value_or(QString());
+            row.text(kOccasionColumns[size_t(i)]) = importedCell(text.value_or(QString()));
         }
         if (bad)
             ++result.badRows;
