@@ -1,5 +1,6 @@
 #include "interchangecommands.h"
 
+#include "countedmessage.h"
 #include "exchangeformats.h"
 #include "occasionbatch.h"
 #include "recordsource.h"
@@ -7,6 +8,19 @@
 #include "suitesettings.h"
 
 #include <QFileInfo>
+
+namespace {
+
+constexpr CountedMessage kWritten { "Export", QT_TRANSLATE_NOOP("Export", "1 occasion was written to %1."),
+    QT_TRANSLATE_N_NOOP("Export", "%n occasions were written to %1.") };
+constexpr CountedMessage kNoRealDate { "Export",
+    QT_TRANSLATE_NOOP("Export", "1 occasion has no real date and was left out."),
+    QT_TRANSLATE_N_NOOP("Export", "%n occasions have no real date and were left out.") };
+constexpr CountedMessage kBeyondRange { "Export",
+    QT_TRANSLATE_NOOP("Export", "1 occasion lies too far ahead for this kind of file and was left out."),
+    QT_TRANSLATE_N_NOOP("Export", "%n occasions lie too far ahead for this kind of file and were left out.") };
+
+} // namespace
 
 void exportOccasions(RecordSource& source, Services& services, const ExchangeFormat& format)
 {
@@ -35,16 +49,11 @@ void exportOccasions(RecordSource& source, Services& services, const ExchangeFor
         services.dialogs.message(message);
         return;
     }
-    message.text = (file.written == 1 ? QStringLiteral("1 occasion was written to %2.")
-                                      : QStringLiteral("%1 occasions were written to %2."))
-                       .arg(file.written)
-                       .arg(*path);
-    if (file.leftOut > 0) {
-        message.text += QLatin1Char('\n')
-            + (file.leftOut == 1
-                    ? QStringLiteral("1 occasion has no real date and was left out.")
-                    : QStringLiteral("%1 occasions have no real date and were left out.").arg(file.leftOut));
-    }
+    message.text = kWritten.text(file.written).arg(*path);
+    if (file.leftOut > 0)
+        message.text += QLatin1Char('\n') + kNoRealDate.text(file.leftOut);
+    if (file.beyondRange > 0)
+        message.text += QLatin1Char('\n') + kBeyondRange.text(file.beyondRange);
     message.icon = MessageIcon::Information;
     services.dialogs.message(message);
 }

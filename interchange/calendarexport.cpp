@@ -4,6 +4,7 @@
 #include "remindin.h"
 
 #include <QCryptographicHash>
+#include <QDate>
 #include <QSet>
 #include <libical/ical.h>
 #include <memory>
@@ -12,6 +13,10 @@ namespace {
 
 // Occasions without a year start in a leap year, so that 29 February is a day of the first one.
 constexpr int kYearlessStart = 2000;
+
+// libical writes no date after this year (a null time stands in its place), and each event also
+// needs the day after it.
+constexpr int kLastYear = 3000;
 
 struct ComponentDeleter
 {
@@ -84,6 +89,11 @@ CalendarExport calendarText(const QList<OccasionRecord>& rows, Feb29Rule rule, c
             ++result.skipped;
             continue;
         }
+        const int year = date->year.value_or(kYearlessStart);
+        if (year < 1 || QDate(year, date->month, date->day).addDays(1).year() > kLastYear) {
+            ++result.beyondRange;
+            continue;
+        }
         // Rows that share Name, Occasion, Month and Day (a year typed twice) still need UIDs of their own.
         QByteArray uid = uidOf(row, *date);
         for (int n = 2; uids.contains(uid); ++n)
@@ -91,7 +101,7 @@ CalendarExport calendarText(const QList<OccasionRecord>& rows, Feb29Rule rule, c
         uids.insert(uid);
 
         const QByteArray summary = (row.name + QLatin1String("'s ") + row.occasion).toUtf8();
-        const icaltimetype start = dateOf(date->year.value_or(kYearlessStart), date->month, date->day);
+        const icaltimetype start = dateOf(year, date->month, date->day);
         icalcomponent* event = icalcomponent_new_vevent();
         icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
         icalcomponent_add_property(event, icalproperty_new_dtstamp(stampTime));

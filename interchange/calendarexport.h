@@ -10,12 +10,15 @@
 // The list as an iCalendar file (RFC 5545): one all-day event a year per occasion with a usable date,
 // "Ann's Birthday", with an alarm "Zuduza in" days before when that is above 0. Each event's UID
 // comes from Name, Occasion, Month and Day only, so a calendar that imports the file again updates
-// its events instead of adding them twice.
+// its events instead of adding them twice. An occasion whose first day or the day after it lies
+// after 3000 is left out: libical writes no later date (it writes a null time in its place), and
+// calendar readers refuse the file that holds one.
 struct CalendarExport
 {
     QByteArray text; //!< the whole file, UTF-8 with CRLF line ends
     int events = 0;
     int skipped = 0; //!< rows whose Month, Day and Year make no date
+    int beyondRange = 0; //!< rows whose year a calendar file cannot hold: before 1, or after 3000
 };
 
 // `stamp` is the time the file is made (each event's DTSTAMP); nothing else depends on the time.

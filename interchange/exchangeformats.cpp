@@ -26,7 +26,7 @@ FormatReading readSpreadsheet(QByteArrayView file)
 FormatWriting writeCalendar(const QList<OccasionRecord>& rows, Feb29Rule rule, const QDateTime& now)
 {
     CalendarExport events = calendarText(rows, rule, now);
-    return { std::move(events.text), events.events, events.skipped };
+    return { std::move(events.text), events.events, events.skipped, events.beyondRange };
 }
 
 FormatWriting writeSpreadsheet(const QList<OccasionRecord>& rows, Feb29Rule /*rule*/, const QDateTime& /*now*/)

@@ -27,6 +27,7 @@ struct FormatWriting
     QByteArray bytes; //!< the whole file
     int written = 0; //!< occasions in the file
     int leftOut = 0; //!< occasions left out because they have no real date
+    int beyondRange = 0; //!< occasions left out because the format cannot hold their year
 };
 
 // Readers and writers are pure: bytes in, rows out and back, with no windows and no store, so that

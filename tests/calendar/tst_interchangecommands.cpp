@@ -325,6 +325,58 @@ private slots:
             (QStringList { "birthdays.ics", "Zuduza.mdb" })); // no temporary file left beside it
     }
 
+    // Each count has its text, one item its own, and the file is named in every case.
+    void exportMessages_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("withDate");
+        QTest::addColumn<int>("withoutDate"); // 31 April
+        QTest::addColumn<int>("farAhead"); // in the year 5000
+        QTest::addColumn<QString>("message"); // %1 for the file
+
+        QTest::newRow("one written") << "Calendar" << 1 << 0 << 0 << "1 occasion was written to %1.";
+        QTest::newRow("one of each") << "Calendar" << 1 << 1 << 1
+                                     << "1 occasion was written to %1.\n"
+                                        "1 occasion has no real date and was left out.\n"
+                                        "1 occasion lies too far ahead for this kind of file and was left out.";
+        QTest::newRow("several of each") << "Calendar" << 3 << 2 << 2
+                                         << "3 occasions were written to %1.\n"
+                                            "2 occasions have no real date and were left out.\n"
+                                            "2 occasions lie too far ahead for this kind of file and were left out.";
+        QTest::newRow("none written") << "Calendar" << 0 << 0 << 1
+                                      << "0 occasions were written to %1.\n"
+                                         "1 occasion lies too far ahead for this kind of file and was left out.";
+        QTest::newRow("a spreadsheet holds every row")
+            << "Spreadsheet" << 0 << 0 << 1 << "1 occasion was written to %1.";
+    }
+    void exportMessages()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, withDate);
+        QFETCH(int, withoutDate);
+        QFETCH(int, farAhead);
+        QFETCH(QString, message);
+        QList<OccasionRecord> rows;
+        for (int i = 0; i < withDate; ++i)
+            rows.append(occasion(QStringLiteral("Dated %1").arg(i)));
+        for (int i = 0; i < withoutDate; ++i)
+            rows.append(occasion(QStringLiteral("Undated %1").arg(i), QStringLiteral("Birthday"), QStringLiteral("Apr"),
+                QStringLiteral("31")));
+        for (int i = 0; i < farAhead; ++i)
+            rows.append(occasion(QStringLiteral("Ahead %1").arg(i), QStringLiteral("Birthday"), QStringLiteral("Mar"),
+                QStringLiteral("14"), QStringLiteral("5000")));
+        openList(rows);
+        const QString target = path(QStringLiteral("out"));
+        dialogs().answerFileSave(target);
+        dialogs().answerMessage(MessageAnswer::Ok);
+
+        runExport(format);
+
+        QCOMPARE(dialogs().messages.size(), 1);
+        QCOMPARE(dialogs().messages.first().text, message.arg(target));
+        QCOMPARE(dialogs().messages.first().icon, MessageIcon::Information);
+    }
+
     void exportCancelledOrUnwritable()
     {
         openList(kMixed);

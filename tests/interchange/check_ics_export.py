@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reads the calendar export with icalendar and recurring-ical-events, independently of libical, and
 checks it against the day count: for every occasion and every "today" in the table, the first
-occurrence on or after today must lie as many days ahead as the day count says.
+occurrence on or after today must lie as many days ahead as the day count says. Every file must also
+be read without a complaint by icalendar and by vobject, as calendar programs read it.
 
   check_ics_export.py ICS_EXPORT_CASE
 """
@@ -13,11 +14,25 @@ import tempfile
 
 import icalendar
 import recurring_ical_events
+import vobject
 
 
 def read(path):
     with open(path, "rb") as f:
-        return icalendar.Calendar.from_ical(f.read())
+        text = f.read()
+    calendar = icalendar.Calendar.from_ical(text)
+    for component in calendar.walk():
+        assert not component.errors, (path, component.name, component.errors)
+    # vobject reads the values too (dates, triggers, rules), and refuses the whole file over one bad one.
+    events = 0
+    for read_calendar in vobject.readComponents(text.decode("utf-8")):
+        for event in read_calendar.vevent_list:
+            event.dtstart.value, event.dtend.value, event.rrule.value
+            for alarm in event.contents.get("valarm", []):
+                alarm.trigger.value
+            events += 1
+    assert events == len(calendar.walk("VEVENT")), (path, events)
+    return calendar
 
 
 def events_by_summary(calendar):
@@ -35,6 +50,7 @@ def check_rule(name, case):
     second = read(case["second"])
     events = events_by_summary(first)
     assert len(events) == case["events"], (name, len(events), case["events"])
+    assert case["beyondRange"] == case["beyond"], (name, case["beyondRange"], case["beyond"])
     assert set(events) == set(case["alarms"]), (name, sorted(events), sorted(case["alarms"]))
 
     for summary, event in events.items():
@@ -72,7 +88,7 @@ def main():
         failures = []
         for name, case in cases.items():
             failures += check_rule(name, case)
-            print(f'{name}: {case["events"]} events, {case["skipped"]} skipped, {len(case["expected"])} days checked')
+            print(f'{name}: {case["events"]} events, {case["skipped"]} skipped, {case["beyondRange"]} beyond range, {len(case["expected"])} days checked')
     for failure in failures:
         print(failure)
     sys.exit(1 if failures else 0)

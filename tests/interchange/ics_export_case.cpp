@@ -34,6 +34,20 @@ const QList<OccasionRecord> kRows = {
     occasion(QString(40, QChar(0x00f6)) + QString(20, QChar(0x2713)), "Birthday", "May", "5", "1950", "1"),
     occasion("Not a date", "Birthday", "Apr", "31", "1970", "1"),
     occasion("Not a leap year", "Birthday", "Feb", "29", "1981", "1"),
+    occasion("First year", "Birthday", "Jan", "1", "0001", "1"),
+};
+
+// Rows the file holds that begin after every day checked: the last days a calendar file can hold.
+const QList<OccasionRecord> kLater = {
+    occasion("Far future", "Birthday", "Dec", "30", "3000", "1"),
+    occasion("Future leap", "Birthday", "Feb", "29", "2996", "0"),
+};
+
+// Rows whose event would begin or end after the last year a calendar file can hold: left out.
+const QList<OccasionRecord> kBeyond = {
+    occasion("Last day", "Birthday", "Dec", "31", "3000", "1"),
+    occasion("Next year", "Birthday", "Jan", "1", "3001", "1"),
+    occasion("Last year", "Birthday", "Dec", "31", "9999", "1"),
 };
 
 // The days ahead of the alarms whose "Zuduza in" is not plain digits: a fraction rounds half to even,
@@ -71,9 +85,10 @@ int main(int argc, char** argv)
     QJsonObject rules;
     for (const auto& [name, rule] : kRules) {
         // The second export runs later and over the rows in another order: its UIDs must not change.
-        QList<OccasionRecord> reversed = kRows;
+        const QList<OccasionRecord> rows = kRows + kLater + kBeyond;
+        QList<OccasionRecord> reversed = rows;
         std::reverse(reversed.begin(), reversed.end());
-        const CalendarExport first = calendarText(kRows, rule, QDateTime(QDate(2025, 1, 1), QTime(8, 0), Qt::UTC));
+        const CalendarExport first = calendarText(rows, rule, QDateTime(QDate(2025, 1, 1), QTime(8, 0), Qt::UTC));
         const CalendarExport second = calendarText(reversed, rule, QDateTime(QDate(2026, 6, 1), QTime(9, 30), Qt::UTC));
         const QString firstPath = folder.filePath(QLatin1String(name) + QLatin1String("-first.ics"));
         const QString secondPath = folder.filePath(QLatin1String(name) + QLatin1String("-second.ics"));
@@ -94,8 +109,11 @@ int main(int argc, char** argv)
                     { "days", next->daysUntil } });
             }
         }
+        for (const OccasionRecord& row : kLater)
+            alarms[summaryOf(row)] = row.zuduzaIn.toInt();
         rules[QLatin1String(name)] = QJsonObject { { "first", firstPath }, { "second", secondPath },
-            { "events", first.events }, { "skipped", first.skipped }, { "alarms", alarms }, { "expected", expected } };
+            { "events", first.events }, { "skipped", first.skipped }, { "beyondRange", first.beyondRange },
+            { "beyond", int(kBeyond.size()) }, { "alarms", alarms }, { "expected", expected } };
     }
     std::fputs(QJsonDocument(rules).toJson().constData(), stdout);
     return 0;
