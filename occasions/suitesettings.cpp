@@ -17,6 +17,7 @@ const QString kMar1 = QStringLiteral("Mar1");
 const QString kMissedKey = QStringLiteral("Reminder/MissedOccasions");
 const QString kOn = QStringLiteral("true");
 const QString kOff = QStringLiteral("false");
+const QString kNoFolder = QStringLiteral("There is no folder to keep it in: HOME is not set.");
 
 QString value(const QString& key)
 {
@@ -29,6 +30,11 @@ QString value(const QString& key)
 
 bool setValue(const QString& key, const QString& text, QString* error)
 {
+    if (filePath().isEmpty()) {
+        if (error)
+            *error = kNoFolder;
+        return false;
+    }
     QSettings settings(filePath(), QSettings::IniFormat);
     settings.setValue(key, text);
     return writeOut(settings, error);
@@ -51,8 +57,11 @@ bool writeOut(QSettings& settings, QString* error)
 
 QString filePath()
 {
-    return XdgBase::home(QStandardPaths::GenericConfigLocation, QStringLiteral(".config")) + QLatin1Char('/')
-        + Suite::kDataFolderName + QLatin1Char('/') + Suite::kDataFolderName + QStringLiteral(".conf");
+    const QString base = XdgBase::configHome();
+    if (base.isEmpty())
+        return QString();
+    return base + QLatin1Char('/') + Suite::kDataFolderName + QLatin1Char('/') + Suite::kDataFolderName
+        + QStringLiteral(".conf");
 }
 
 Feb29Rule feb29Rule()

@@ -10,7 +10,7 @@ namespace Autostart {
 
 QString configHome()
 {
-    return XdgBase::home(QStandardPaths::GenericConfigLocation, QStringLiteral(".config"));
+    return XdgBase::configHome();
 }
 
 QString entryPath(const QString& name)

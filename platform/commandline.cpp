@@ -13,6 +13,38 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// The options QGuiApplication, QApplication and the X11 platform take out of the arguments themselves:
+// these take a value (the next argument, or one after "="), those take none.
+const QStringList kQtOptionsWithValue = { QStringLiteral("platform"), QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"), QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"),
+    QStringLiteral("geometry"), QStringLiteral("qwindowtitle"), QStringLiteral("title"), QStringLiteral("qwindowicon"),
+    QStringLiteral("icon"), QStringLiteral("session"), QStringLiteral("display"), QStringLiteral("name"),
+    QStringLiteral("visual"), QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("qmljsdebugger") };
+const QStringList kQtFlags = { QStringLiteral("reverse"), QStringLiteral("testability"), QStringLiteral("widgetcount"),
+    QStringLiteral("sync"), QStringLiteral("nograb"), QStringLiteral("dograb") };
+
+// The arguments without Qt's own options.
+QStringList withoutQtOptions(const QStringList& arguments)
+{
+    QStringList left;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+            left << argument;
+            continue;
+        }
+        const QString option = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const QString name = option.section(QLatin1Char('='), 0, 0);
+        if (kQtOptionsWithValue.contains(name)) {
+            if (!option.contains(QLatin1Char('=')))
+                ++i;
+        } else if (!kQtFlags.contains(option)) {
+            left << argument;
+        }
+    }
+    return left;
+}
+
 void printOut(const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stdout);
@@ -27,7 +59,7 @@ CommandLine::CommandLine(const Program& program)
     , m_dataFolder(QStringLiteral("data-folder"),
           QStringLiteral("Works in the data folder %1 (made when missing) instead of the current folder, as "
                          "when started from the desktop's menu.")
-              .arg(dataFolder()))
+              .arg(dataFolder().isEmpty() ? QStringLiteral("$XDG_DATA_HOME/") + Suite::kDataFolderName : dataFolder()))
 {
     // Qt's own options are single-dash words (-platform, -reverse): never read them as letters.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -63,6 +95,11 @@ std::optional<int> CommandLine::answerHelpOrVersion(int& argc, char** argv)
     return 0;
 }
 
+std::optional<int> CommandLine::checkBeforeApplication(int argc, const char* const* argv)
+{
+    return check(withoutQtOptions(arguments(argc, argv)));
+}
+
 std::optional<int> CommandLine::check(const QStringList& arguments)
 {
     QString error;
@@ -81,13 +118,21 @@ std::optional<int> CommandLine::check(const QStringList& arguments)
 
 QString CommandLine::dataFolder()
 {
-    return XdgBase::home(QStandardPaths::GenericDataLocation, QStringLiteral(".local/share")) + QLatin1Char('/')
-        + Suite::kDataFolderName;
+    const QString base = XdgBase::dataHome();
+    if (base.isEmpty())
+        return QString();
+    return base + QLatin1Char('/') + Suite::kDataFolderName;
 }
 
 bool CommandLine::enterDataFolder(IMessages& dialogs)
 {
     const QString folder = dataFolder();
+    if (folder.isEmpty()) {
+        dialogs.message(MessageRequest { QStringLiteral("There is no data folder to keep the occasion list in: "
+                                                        "neither HOME nor XDG_DATA_HOME names a folder."),
+            {}, MessageButtons::Ok, MessageIcon::Critical });
+        return false;
+    }
     if (QDir().mkpath(folder) && QDir::setCurrent(folder))
         return true;
     dialogs.message(MessageRequest { QStringLiteral("The data folder %1 cannot be made or opened, so the occasion "

@@ -30,6 +30,9 @@ public:
     /** Answers --help and --version from the program's own arguments, before any application object
         exists, so that neither needs a screen. Returns the exit status when the program should end. */
     std::optional<int> answerHelpOrVersion(int& argc, char** argv);
+    /** Judges the arguments before the application object exists, Qt's own options and their values left
+        aside for it: a mistake is reported as check() reports it, without needing a screen. */
+    std::optional<int> checkBeforeApplication(int argc, const char* const* argv);
     /** Judges the arguments left once Qt has taken its own: an unknown option or an argument the program
         does not take is reported on stderr and ends the program with status 2. */
     std::optional<int> check(const QStringList& arguments);
@@ -37,7 +40,9 @@ public:
     const QString& programName() const { return m_program.name; }
     bool dataFolderAsked() const { return m_dataFolderAsked; }
 
-    static QString dataFolder(); //!< $XDG_DATA_HOME/<suite>, by default ~/.local/share/<suite>
+    //! $XDG_DATA_HOME/<suite>, by default ~/.local/share/<suite>; empty when neither HOME nor XDG_DATA_HOME
+    //! names a folder
+    static QString dataFolder();
     /** Makes the data folder the current directory, creating it when missing. When it cannot, says so in
         a message window and returns false. */
     static bool enterDataFolder(IMessages& dialogs);

@@ -4,21 +4,32 @@
 
 namespace XdgBase {
 
-QString home(QStandardPaths::StandardLocation kind, const QString& fallback)
+QString home(const char* variable, const QString& fallback)
 {
-    // Qt hands back a relative XDG_CONFIG_HOME or XDG_DATA_HOME as it stands; the rules say to ignore it.
-    QString location = QStandardPaths::writableLocation(kind);
-    if (!location.isEmpty() && QDir::isAbsolutePath(location))
+    // A relative value is to be ignored, as the rules say.
+    QString location = qEnvironmentVariable(variable);
+    if (QDir::isAbsolutePath(location))
         return location;
-    return QDir::homePath() + QLatin1Char('/') + fallback;
+    // Qt's home path would be the root folder here, and its folders the root's.
+    const QString homeFolder = qEnvironmentVariable("HOME");
+    if (!QDir::isAbsolutePath(homeFolder))
+        return QString();
+    return QDir::cleanPath(homeFolder) + QLatin1Char('/') + fallback;
+}
+
+QString configHome()
+{
+    return home("XDG_CONFIG_HOME", QStringLiteral(".config"));
+}
+
+QString dataHome()
+{
+    return home("XDG_DATA_HOME", QStringLiteral(".local/share"));
 }
 
 QString stateHome()
 {
-    QString location = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!location.isEmpty() && QDir::isAbsolutePath(location))
-        return location;
-    return QDir::homePath() + QStringLiteral("/.local/state");
+    return home("XDG_STATE_HOME", QStringLiteral(".local/state"));
 }
 
 } // namespace XdgBase

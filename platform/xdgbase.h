@@ -1,15 +1,19 @@
 #pragma once
 
-#include <QStandardPaths>
 #include <QString>
 
 namespace XdgBase {
 
-// The writable base folder of the kind (XDG_CONFIG_HOME, XDG_DATA_HOME...) when it is an absolute path,
-// otherwise `fallback` under the home folder, as the XDG base directory rules say.
-QString home(QStandardPaths::StandardLocation kind, const QString& fallback);
+// The person's base folder named by `variable` (XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_STATE_HOME) when it
+// is an absolute path, otherwise `fallback` under the home folder, as the XDG base directory rules say.
+// Empty when neither is known (HOME unset or relative): the root folder is nobody's home.
+QString home(const char* variable, const QString& fallback);
 
-// XDG_STATE_HOME by the same rules, ~/.local/state without it: this Qt has no location for it.
+// XDG_CONFIG_HOME, ~/.config without it.
+QString configHome();
+// XDG_DATA_HOME, ~/.local/share without it.
+QString dataHome();
+// XDG_STATE_HOME, ~/.local/state without it.
 QString stateHome();
 
 } // namespace XdgBase

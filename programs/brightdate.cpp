@@ -18,6 +18,9 @@ int main(int argc, char* argv[])
         true });
     if (const auto status = commandLine.answerHelpOrVersion(argc, argv))
         return *status;
+    // A mistake is told before Qt looks for a screen, which it would abort the program without.
+    if (const auto status = commandLine.checkBeforeApplication(argc, argv))
+        return *status;
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(true);

@@ -73,7 +73,14 @@ Nudgeling::Result Nudgeling::load()
     // Passes are remembered only for a person who asked for missed occasions.
     const bool missedWanted = SuiteSettings::missedOccasions();
     const QDate passDay = m_clock.today();
-    m_skipped = missedWanted ? skippedSince(PassRecord::lastPass(Data1.DatabaseName()), passDay) : std::nullopt;
+    m_skipped = std::nullopt;
+    if (missedWanted) {
+        QString damage;
+        m_skipped = skippedSince(PassRecord::lastPass(Data1.DatabaseName(), &damage), passDay);
+        // Nothing for a window at login: this pass lists no missed days, and the next one is whole again.
+        if (!damage.isEmpty())
+            writeStderrLine(QStringLiteral("Nudgeling: ") + damage);
+    }
     std::optional<StoreError> failure;
     try {
         Data1.Refresh();

@@ -10,11 +10,14 @@ QApplication* application = nullptr;
 QtMessages* dialogs = nullptr;
 
 // What Qt says while it looks for a screen: its complaints about each platform it cannot start would
-// stand before Nudgeling's own message, so they are held back, and told only if a screen was found.
+// stand before Nudgeling's own message, so they are held back. Only its errors are told, and only if a
+// screen was found: its warnings then are about the search (or a session without XDG_RUNTIME_DIR, which
+// Qt notes and works around), and would stand as a second line beside the one the message shows.
 QStringList heldMessages;
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    heldMessages << qFormatLogMessage(type, context, message);
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        heldMessages << qFormatLogMessage(type, context, message);
 }
 } // namespace
 

@@ -61,7 +61,9 @@ MessageAnswer OnDemandDialogs::showMessage(const MessageRequest& request)
 {
     if (IMessages* real = dialogs())
         return real->message(request);
-    writeStderrLine(request.title + QStringLiteral(": ") + request.text);
+    // A failure is on stderr already: Nudgeling writes each one there as it reports it.
+    if (request.icon != MessageIcon::Critical)
+        writeStderrLine(request.title + QStringLiteral(": ") + request.text);
     return MessageAnswer::Ok;
 }
 

@@ -8,7 +8,8 @@
 // The real dialogs for Nudgeling, brought in only when the first message is shown: most runs show
 // nothing, and loading the widget libraries and starting the GUI would cost more than the whole pass.
 // The Qt dialogs and the QApplication live in a module beside the program file, or in the suite's private
-// library folder once installed.
+// library folder once installed. Without a screen a message goes to stderr under its title, save a
+// failure (a critical message), which Nudgeling has written there itself.
 class OnDemandDialogs final : public IMessages
 {
 public:

@@ -1,6 +1,7 @@
 #include "commands.h"
 #include "fakeservices.h"
 #include "helpbrowser.h"
+#include "passrecord.h"
 #include "strictwarnings.h"
 
 #include <QDir>
@@ -39,6 +40,20 @@ private slots:
         QVERIFY(viewer.showContents(nullptr, &error));
         QVERIFY(viewer.window());
         viewer.window()->close();
+    }
+
+    // The page on missed occasions names the file Nudgeling keeps its passes in, below XDG_STATE_HOME.
+    void remindersPageNamesTheStateFile()
+    {
+        const QByteArray stateHome = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", "/STATE");
+        const QString below = PassRecord::filePath().mid(int(qstrlen("/STATE")));
+        qputenv("XDG_STATE_HOME", stateHome);
+        QFile page(QStringLiteral(":/help/reminders.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll()).simplified();
+        QVERIFY2(text.contains(QStringLiteral("<code>$XDG_STATE_HOME") + below + QStringLiteral("</code>")),
+            qPrintable(below));
     }
 
     void everyPageAndLinkResolves()

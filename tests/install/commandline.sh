@@ -19,13 +19,22 @@ for program in Brightdate Chimewatch Nudgeling; do
 
     [ "$(env -u QT_QPA_PLATFORM "$bin/$program" --version)" = "$program $version" ] || fail "$program --version"
 
-    # The windowed programs judge options once Qt has taken its own, with their platform up.
-    for mistake in "--bogus:Unknown option 'bogus'." "list.mdb:Unexpected argument 'list.mdb'."; do
-        status=0
-        QT_QPA_PLATFORM=offscreen "$bin/$program" "${mistake%%:*}" >"$work/stdout" 2>"$work/stderr" || status=$?
-        [ "$status" -eq 2 ] || fail "$program ${mistake%%:*} ended with status $status"
-        grep -qxF "$program: ${mistake#*:}" "$work/stderr" || fail "$program ${mistake%%:*}: $(cat "$work/stderr")"
-        [ ! -s "$work/stdout" ] || fail "$program ${mistake%%:*} wrote to stdout: $(cat "$work/stdout")"
+    # A mistake is told before any screen is needed: with a platform up, and with none at all. The
+    # windowed programs leave Qt's own options and their values to it.
+    mistakes=("--bogus:Unknown option 'bogus'." "list.mdb:Unexpected argument 'list.mdb'.")
+    [ "$program" = Nudgeling ] || mistakes+=("-platform offscreen -reverse --bogus:Unknown option 'bogus'.")
+    for platform in offscreen ""; do
+        for mistake in "${mistakes[@]}"; do
+            status=0
+            # shellcheck disable=SC2086 # the options are words
+            (if [ -n "$platform" ]; then export QT_QPA_PLATFORM="$platform"; else unset QT_QPA_PLATFORM; fi
+                exec "$bin/$program" ${mistake%%:*}) >"$work/stdout" 2>"$work/stderr" || status=$?
+            [ "$status" -eq 2 ] || fail "$program ${mistake%%:*} (platform '$platform') ended with status $status"
+            grep -qxF "$program: ${mistake#*:}" "$work/stderr" || fail "$program ${mistake%%:*}: $(cat "$work/stderr")"
+            grep -qxF "Try '$program --help' for more information." "$work/stderr" \
+                || fail "$program ${mistake%%:*}: no usage hint: $(cat "$work/stderr")"
+            [ ! -s "$work/stdout" ] || fail "$program ${mistake%%:*} wrote to stdout: $(cat "$work/stdout")"
+        done
     done
 done
 

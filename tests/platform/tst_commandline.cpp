@@ -59,6 +59,37 @@ private slots:
         QCOMPARE(commandLine.dataFolderAsked(), dataFolder);
     }
 
+    // Before Qt starts, its own options and their values are left to it and the rest is judged, so that a
+    // mistake is told without a screen.
+    void checkBeforeApplication_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status"); //!< -1: the program goes on
+
+        QTest::newRow("none") << QStringList() << -1;
+        QTest::newRow("Qt's own, ours among them") << QStringList { "-platform", "offscreen", "--style=Fusion",
+            "-reverse", "-title", "--bogus", "--data-folder", "-stylesheet", "list.mdb" }
+                                                   << -1;
+        QTest::newRow("unknown option") << QStringList { "-platform", "offscreen", "--bogus" } << 2;
+        QTest::newRow("a file given") << QStringList { "-reverse", "Zuduza.mdb" } << 2;
+        QTest::newRow("a file after a value given with =") << QStringList { "-style=Fusion", "Zuduza.mdb" } << 2;
+    }
+
+    void checkBeforeApplication()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+
+        QList<QByteArray> texts { "Brightdate" };
+        for (const QString& argument : std::as_const(arguments))
+            texts << argument.toLocal8Bit();
+        QList<const char*> argv;
+        for (const QByteArray& text : std::as_const(texts))
+            argv << text.constData();
+        CommandLine commandLine({ QStringLiteral("Brightdate"), QStringLiteral("Test."), true });
+        QCOMPARE(commandLine.checkBeforeApplication(int(argv.size()), argv.constData()).value_or(-1), status);
+    }
+
     void dataFolder_data()
     {
         QTest::addColumn<QByteArray>("dataHome"); //!< empty: unset
@@ -76,6 +107,25 @@ private slots:
         if (!dataHome.isEmpty())
             qputenv("XDG_DATA_HOME", dataHome.replace("/ABS", m_dir->path().toLocal8Bit()));
         QCOMPARE(CommandLine::dataFolder(), m_dir->filePath(expected));
+    }
+
+    // Without HOME Qt would take the root folder for it: there is no data folder, and starting in it says
+    // why instead of making one under the root.
+    void noDataFolderWithoutHome()
+    {
+        qunsetenv("HOME");
+        QCOMPARE(CommandLine::dataFolder(), QString());
+        FakeDialogs dialogs;
+        dialogs.answerMessage(MessageAnswer::Ok);
+        QVERIFY(!CommandLine::enterDataFolder(dialogs));
+        QCOMPARE(QDir::currentPath(), m_dir->path());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.constFirst().text,
+            QStringLiteral("There is no data folder to keep the occasion list in: neither HOME nor XDG_DATA_HOME "
+                           "names a folder."));
+
+        qputenv("XDG_DATA_HOME", m_dir->filePath(QStringLiteral("data")).toLocal8Bit());
+        QCOMPARE(CommandLine::dataFolder(), m_dir->filePath(QStringLiteral("data/zuduza")));
     }
 
     void enterDataFolderMakesItCurrent()

@@ -76,9 +76,10 @@ grep -q "calling init: .*libQt6Core" "$work"/loader.* || fail "LD_DEBUG shows no
 echo "nothing due: no GUI loaded"
 
 # --- No Zuduza.mdb: a window titled "Brightdate" that says so, stderr, a failure status, nothing made -
+# A session without XDG_RUNTIME_DIR: Qt's note of it is no line of Nudgeling's.
 mkdir "$work/empty"
-expect_windows "$work/empty" 1 "Brightdate|$work/empty/Zuduza.mdb does not exist."
-grep -q "Zuduza.mdb does not exist" "$work/stderr.txt" || fail "stderr: $(cat "$work/stderr.txt")"
+(unset XDG_RUNTIME_DIR && expect_windows "$work/empty" 1 "Brightdate|$work/empty/Zuduza.mdb does not exist.")
+expect_lines "$work/stderr.txt" "lines on stderr for a missing list" "Nudgeling: $work/empty/Zuduza.mdb does not exist."
 [ ! -e "$work/empty/Zuduza.mdb" ] || fail "Nudgeling created Zuduza.mdb"
 echo "missing list: failure window, status 1, nothing created"
 
@@ -94,7 +95,9 @@ done
 status=0
 (cd "$work/empty" && DISPLAY="" exec "$nudgeling") 2>"$work/stderr.txt" || status=$?
 [ "$status" -ne 0 ] && [ "$status" -lt 128 ] || fail "a missing list without a screen ended with status $status"
-grep -q "Zuduza.mdb does not exist" "$work/stderr.txt" || fail "stderr: $(cat "$work/stderr.txt")"
+# The failure once, under Nudgeling's name, and nothing from Qt.
+expect_lines "$work/stderr.txt" "lines on stderr for a missing list without a screen" \
+    "Nudgeling: $work/empty/Zuduza.mdb does not exist." "Nudgeling: there is no screen to show a message window on."
 echo "no screen: reminders and the failure on stderr, statuses 0 and $status"
 
 # --- Control characters in a name reach a terminal escaped, the NUL too, and the line is whole -------

@@ -53,6 +53,8 @@ private slots:
     void missedOccasions();
     void missedRowsAreReadAgain();
     void failedPassIsNotRecorded();
+    void damagedPassRecord_data();
+    void damagedPassRecord();
     void deliveriesAreValues();
 
 private:
@@ -550,6 +552,49 @@ void TestNudgeling::failedPassIsNotRecorded()
     m_dialogs->whileMessageShown = [&](const MessageRequest&) { m_dialogs->answerMessage(MessageAnswer::Ok); };
     QCOMPARE(runPass(), Nudgeling::Result::Failed);
     QCOMPARE(PassRecord::lastPass(listPath()), std::optional<QDate>(QDate(2025, 2, 24)));
+}
+
+// A record Nudgeling cannot have written is said to be damaged once, on stderr, and replaced: the pass
+// counts as a first one, records its day, and leaves no lock file behind. The next pass says nothing.
+void TestNudgeling::damagedPassRecord_data()
+{
+    QTest::addColumn<QByteArray>("record");
+
+    QByteArray large;
+    while (large.size() <= qsizetype(64) * 1024)
+        large += '[' + QByteArray::number(large.size()).rightJustified(64, '0') + "]\nLastPass=2025-02-24\n";
+    QByteArray garbage;
+    for (int i = 0; i < 3000; ++i)
+        garbage += char((i * 7919 + 13) % 256);
+    QTest::newRow("over 64 KiB") << large;
+    QTest::newRow("random bytes") << garbage;
+    QTest::newRow("not a settings file") << QByteArray("[unclosed\nLastPass=2025-02-24\n");
+    QTest::newRow("keys of another kind") << QByteArray("[General]\nwindow=maximized\n");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestNudgeling::damagedPassRecord()
+{
+    QFETCH(QByteArray, record);
+    writeOccasionList(listPath(), missedFixture());
+    QVERIFY(SuiteSettings::setMissedOccasions(true));
+    const QString path = PassRecord::filePath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(record), record.size());
+    file.close();
+    m_dialogs->answerMessage(MessageAnswer::Ok);
+
+    const QByteArray written = stderrOf([&] { QCOMPARE(runPass(), Nudgeling::Result::Finished); });
+
+    QCOMPARE(written, "Nudgeling: " + QFile::encodeName(path) + " was damaged and is replaced by a new one.\n");
+    QCOMPARE(m_dialogs->messages.size(), 1); // today's reminder; nothing counts as missed
+    QCOMPARE(PassRecord::lastPass(listPath()), std::optional<QDate>(m_clock.today()));
+    QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden), QStringList { "Nudgeling.conf" });
+
+    m_dialogs->answerMessage(MessageAnswer::Ok);
+    QCOMPARE(stderrOf([&] { QCOMPARE(runPass(), Nudgeling::Result::Finished); }), QByteArray());
 }
 
 // Records what a pass hands over, in order, as a channel other than the windows would get it.
