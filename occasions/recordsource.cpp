@@ -133,6 +133,42 @@ struct RecordSource::Private final : OpenObject
         return true;
     }
 
+    // Every stored row, or those of `keys`, in key order, each handed to `visit`.
+    void scanRows(const std::vector<qint64>* keys, const std::vector<OccasionColumn>& columns, const ScanVisitor& visit)
+    {
+        requireOpen();
+        QStringList names;
+        for (const OccasionColumn column : columns)
+            names << Sqlite::quoted(columnName(column));
+        // The keys go in as one JSON array however many they are: one statement, one bound value.
+        const QString where
+            = keys ? QStringLiteral("WHERE %1 IN (SELECT value FROM json_each(?1)) ").arg(table.key) : QString();
+        auto rows = Sqlite::prepare(db.get(),
+            QStringLiteral("SELECT %1, %2 FROM Calender %3ORDER BY %1")
+                .arg(table.key, names.join(QLatin1Char(',')), where),
+            path);
+        if (keys) {
+            QString list;
+            list.reserve(qsizetype(keys->size()) * 8);
+            for (const qint64 key : *keys)
+                list += (list.isEmpty() ? QLatin1Char('[') : QLatin1Char(',')) + QString::number(key);
+            Sqlite::bindText(rows.get(), 1, list + QLatin1Char(']'));
+        }
+        Sqlite::KeyOrder order;
+        std::vector<std::string> texts(columns.size());
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+            const qint64 key = sqlite3_column_int64(rows.get(), 0);
+            if (!order.advance(key))
+                failDamaged();
+            for (size_t i = 0; i < texts.size(); ++i)
+                Sqlite::columnUtf8(rows.get(), int(i) + 1, texts[i]);
+            visit(key, texts);
+        }
+        if (rc != SQLITE_DONE)
+            fail();
+    }
+
     bool loadFirst()
     {
         if (byName)
@@ -514,26 +550,14 @@ std::optional<qint64> RecordSource::currentKey() const
 
 void RecordSource::scan(const std::vector<OccasionColumn>& columns, const ScanVisitor& visit) const
 {
-    d->requireOpen();
-    QStringList names;
-    for (const OccasionColumn column : columns)
-        names << Sqlite::quoted(columnName(column));
-    auto rows = Sqlite::prepare(d->db.get(),
-        QStringLiteral("SELECT %1, %2 FROM Calender ORDER BY %1").arg(d->table.key, names.join(QLatin1Char(','))),
-        d->path);
-    Sqlite::KeyOrder order;
-    std::vector<std::string> texts(columns.size());
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        const qint64 key = sqlite3_column_int64(rows.get(), 0);
-        if (!order.advance(key))
-            d->failDamaged();
-        for (size_t i = 0; i < texts.size(); ++i)
-            Sqlite::columnUtf8(rows.get(), int(i) + 1, texts[i]);
-        visit(key, texts);
-    }
-    if (rc != SQLITE_DONE)
-        d->fail();
+    d->scanRows(nullptr, columns, visit);
+}
+
+void RecordSource::scan(
+    const std::vector<qint64>& keys, const std::vector<OccasionColumn>& columns, const ScanVisitor& visit) const
+{
+    if (!keys.empty())
+        d->scanRows(&keys, columns, visit);
 }
 
 RecordSource::Page RecordSource::rowsAfter(std::optional<qint64> afterKey, int limit) const

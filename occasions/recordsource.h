@@ -68,6 +68,9 @@ public:
     // as the engine keeps them (UTF-8). Does not move the current row.
     using ScanVisitor = std::function<void(qint64 key, const std::vector<std::string>& texts)>;
     void scan(const std::vector<OccasionColumn>& columns, const ScanVisitor& visit) const;
+    // The same for the rows of these keys that are still stored, in one statement however many they are.
+    void scan(
+        const std::vector<qint64>& keys, const std::vector<OccasionColumn>& columns, const ScanVisitor& visit) const;
 
     // For the grid: up to `limit` rows after the row `afterKey` (none: from the start) in delivery order,
     // each as texts in the table's column order. Does not move the current row.

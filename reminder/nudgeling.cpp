@@ -146,19 +146,21 @@ void Nudgeling::remindOfMissed()
     if (!m_skipped)
         return;
     std::vector<std::pair<QDate, QString>> lines;
-    for (const qint64 key : m_missed) {
-        try {
-            // Read again, as for the reminders: Brightdate may have changed the row meanwhile.
-            if (!Data1.MoveToKey(key))
-                continue;
-            const OccasionRecord row = Data1.record();
-            const auto past = fellOn(
-                ComputeNextOccurrence(row.month, row.day, row.year, m_skipped->first, nullptr, m_feb29), *m_skipped);
-            if (past)
+    try {
+        // Read again in one go, as the reminders read theirs: Brightdate may have changed the rows meanwhile.
+        Data1.scan(m_missed, { kOccasionColumns.begin(), kOccasionColumns.end() },
+            [&](qint64 /*key*/, const std::vector<std::string>& texts) {
+                const auto past = fellOn(
+                    ComputeNextOccurrenceUtf8(texts[2], texts[3], texts[4], m_skipped->first, m_feb29), *m_skipped);
+                if (!past)
+                    return;
+                OccasionRecord row;
+                for (size_t i = 0; i < texts.size(); ++i)
+                    row.text(kOccasionColumns[i]) = QString::fromStdString(texts[i]);
                 lines.emplace_back(past->day, pastSentence(row, past->ordinal, int(past->day.daysTo(m_clock.today()))));
-        } catch (const StoreError&) {
-            // A row that cannot be read again is left out, like a bad date.
-        }
+            });
+    } catch (const StoreError&) {
+        // Rows that cannot be read again are left out, like bad dates; those read before still count.
     }
     if (lines.empty())
         return;

@@ -21,7 +21,7 @@ class IReminderChannel;
 //
 // When the person has asked for missed occasions, a pass that comes two or more days after the last one
 // (kept per list in the state folder) ends with one more delivery: the occasions of the days in between,
-// picked out by the same walk and read again by key like the reminders.
+// picked out by the same walk and read again after the reminders, all of them in one statement.
 class Nudgeling final : public QObject
 {
     Q_OBJECT

@@ -1,0 +1,121 @@
+// Nudgeling's pass over a list of occasions spread over the whole year, none due, with missed occasions
+// off and then on after a 60-day gap (about a sixth of the rows fall on the skipped days). Prints the
+// median time of each pass and their ratio; the channel takes the deliveries and does nothing with them.
+//   bench_nudgeling_missed FOLDER [OCCASIONS] [RUNS]
+#include "clock.h"
+#include "nudgeling.h"
+#include "occasionbatch.h"
+#include "occasiondate.h"
+#include "occasionlist.h"
+#include "occasionpaths.h"
+#include "passrecord.h"
+#include "reminderchannel.h"
+#include "suitesettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+const QDate kToday(2025, 6, 15);
+constexpr int kGapDays = 61; // the last pass: the 60 days before today were skipped
+
+class FixedClock final : public IClock
+{
+public:
+    QDateTime now() const override { return QDateTime(kToday, QTime(8, 0)); }
+    qint64 monotonicMs() const override { return 0; }
+};
+
+class CountingChannel final : public IReminderChannel
+{
+public:
+    qsizetype reminders = 0;
+    qsizetype missed = 0;
+    void remind(const Reminder& /*reminder*/) override { ++reminders; }
+    void remindOfMissed(const MissedOccasions& occasions) override { missed += occasions.sentences.size(); }
+    void reportFailure(const QString& description) override
+    {
+        std::fprintf(stderr, "failure: %s\n", qPrintable(description));
+        std::exit(1);
+    }
+};
+
+double medianMs(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Runs the pass `runs` times; with missed occasions on, the last pass lies kGapDays back before each.
+double timePasses(bool missedOn, int runs, CountingChannel& channel)
+{
+    const QString list = OccasionPaths::currentDirectoryPath();
+    QString error;
+    if (!SuiteSettings::setMissedOccasions(missedOn, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::exit(1);
+    }
+    FixedClock clock;
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        if (missedOn && !PassRecord::setLastPass(list, kToday.addDays(-kGapDays), &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            std::exit(1);
+        }
+        channel = CountingChannel();
+        Nudgeling pass(clock, channel);
+        QElapsedTimer timer;
+        timer.start();
+        if (pass.load() != Nudgeling::Result::Finished)
+            std::exit(1);
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return medianMs(times);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const int count = argc > 2 ? std::atoi(argv[2]) : 100000;
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 11;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(folder.filePath(QStringLiteral("state"))));
+    QDir::setCurrent(folder.path());
+
+    // Every day of the year but today and tomorrow, none due: the reminder window is 0.
+    QList<OccasionRecord> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QDate day = kToday.addDays(2 + i % 363);
+        OccasionRecord row;
+        row.name = QStringLiteral("Person %1").arg(i);
+        row.occasion = QStringLiteral("Birthday");
+        setOccasionDate(row, OccasionDate { day.month(), day.day(), 1930 + i % 90 });
+        row.zuduzaIn = QStringLiteral("0");
+        rows.append(row);
+    }
+    const QString list = OccasionPaths::currentDirectoryPath();
+    QFile::remove(list);
+    createOccasionList(list);
+    addOccasions(list, rows);
+    CloseAllDatabaseObjects();
+
+    CountingChannel channel;
+    const double off = timePasses(false, runs, channel);
+    const double on = timePasses(true, runs, channel);
+    std::printf("%d occasions, %d runs each: missed off %.1f ms, missed on (60-day gap, %lld missed) %.1f ms, "
+                "ratio %.2f\n",
+        count, runs, off, qlonglong(channel.missed), on, on / off);
+    return 0;
+}
