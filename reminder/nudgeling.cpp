@@ -146,6 +146,9 @@ void Nudgeling::remindOfMissed()
     if (!m_skipped)
         return;
     std::vector<std::pair<QDate, QString>> lines;
+    // Once for the whole list: nothing waits for the person while it is made, and each reading of the
+    // clock asks the system for the time zone.
+    const QDate today = m_clock.today();
     try {
         // Read again in one go, as the reminders read theirs: Brightdate may have changed the rows meanwhile.
         Data1.scan(m_missed, { kOccasionColumns.begin(), kOccasionColumns.end() },
@@ -157,7 +160,7 @@ void Nudgeling::remindOfMissed()
                 OccasionRecord row;
                 for (size_t i = 0; i < texts.size(); ++i)
                     row.text(kOccasionColumns[i]) = QString::fromStdString(texts[i]);
-                lines.emplace_back(past->day, pastSentence(row, past->ordinal, int(past->day.daysTo(m_clock.today()))));
+                lines.emplace_back(past->day, pastSentence(row, past->ordinal, int(past->day.daysTo(today))));
             });
     } catch (const StoreError&) {
         // Rows that cannot be read again are left out, like bad dates; those read before still count.
