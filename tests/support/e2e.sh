@@ -18,8 +18,9 @@ e2e_logs=()     # shown when the script fails
 e2e_cleanup() {
     local p
     for p in "${e2e_pids[@]}"; do
+        # It may end by itself between the two calls: that is no failure of the script.
         if kill -0 "$p" 2>/dev/null; then
-            kill "$p"
+            kill "$p" 2>/dev/null || true
             wait "$p" 2>/dev/null || true
         fi
     done
