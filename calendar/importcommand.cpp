@@ -8,6 +8,9 @@
 #include "occasionbatch.h"
 #include "recordsource.h"
 
+#include <QFileInfo>
+#include <utility>
+
 namespace {
 
 // Far above any address book; a larger file is not read into memory at all.
@@ -25,30 +28,6 @@ void tell(Services& services, const QString& text, MessageIcon icon)
 constexpr CountedMessage kAlreadyListed { "Import",
     QT_TRANSLATE_NOOP("Import", "1 occasion is already in the list and is skipped."),
     QT_TRANSLATE_N_NOOP("Import", "%n occasions are already in the list and are skipped.") };
-
-// Reads the file, or says why not.
-std::optional<QByteArray> fileContents(Services& services, const QString& path)
-{
-    ImportFile file = readImportFile(path, kLargestFile);
-    if (file.outcome != ImportFile::Outcome::Read) {
-        tell(services, file.failure, MessageIcon::Critical);
-        return std::nullopt;
-    }
-    return std::move(file.bytes);
-}
-
-// Reads the file with the format's reader, or says why the file is not of that kind.
-std::optional<FormatReading> readOffer(
-    Services& services, const ExchangeFormat& format, const QString& path, const QByteArray& contents)
-{
-    FormatReading offer = format.read(contents);
-    if (offer.refused) {
-        tell(services, format.refusal.arg(path), MessageIcon::Critical);
-        return std::nullopt;
-    }
-    cleanImportedRows(offer);
-    return offer;
-}
 
 QString dateText(const OccasionRecord& row)
 {
@@ -80,12 +59,28 @@ void importOccasions(RecordSource& source, Services& services, IImportPreview& p
     const std::optional<QString> path = services.files.openFile(request);
     if (!path)
         return;
-    const std::optional<QByteArray> contents = fileContents(services, *path);
-    if (!contents)
+    // Reading and checking run on a worker while the window shows how far they got; the file's bytes
+    // are let go as soon as the reader is done with them.
+    ImportFile file;
+    std::optional<FormatReading> offer;
+    const bool finished = preview.readWithProgress(*path, QFileInfo(*path).size(), [&](const ImportProgress& progress) {
+        file = readImportFile(*path, kLargestFile, progress);
+        if (file.outcome != ImportFile::Outcome::Read)
+            return;
+        offer = format.read(std::exchange(file.bytes, {}));
+        if (!offer->refused)
+            cleanImportedRows(*offer);
+    });
+    if (!finished || file.outcome == ImportFile::Outcome::Cancelled)
         return;
-    const std::optional<FormatReading> offer = readOffer(services, format, *path, *contents);
-    if (!offer)
+    if (file.outcome == ImportFile::Outcome::Refused) {
+        tell(services, file.failure, MessageIcon::Critical);
         return;
+    }
+    if (offer->refused) {
+        tell(services, format.refusal.arg(*path), MessageIcon::Critical);
+        return;
+    }
 
     // What was typed is in the list before the list is compared with the file.
     if (source.isOpen() && source.hasPendingEdit())

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // One row that an import would add, as the preview shows it.
@@ -23,17 +24,31 @@ struct ImportPreviewRequest
     int zuduzaIn = 7; //!< proposed days ahead for rows without their own
 };
 
-// The window that shows an import before it is written: given to the calendar window, so that tests
-// script it as they script messages.
+// Told the bytes read so far; returns false once the person has cancelled.
+using ImportProgress = std::function<bool(qint64 bytesRead)>;
+
+// The windows of an import: how far the reading got, then what it would add, before anything is
+// written. Given to the calendar window, so that tests script them as they script messages.
 class IImportPreview
 {
 public:
     virtual ~IImportPreview() = default;
+
+    /** Runs `work` away from the window, which stays responsive, showing the bytes it reports of a file
+        of `size` bytes (0: not known) with a Cancel button. Returns once `work` has returned; false when
+        the person cancelled, and then what `work` made must be dropped. */
+    bool readWithProgress(const QString& file, qint64 size, const std::function<void(const ImportProgress&)>& work)
+    {
+        return showReadProgress(file, size, work);
+    }
 
     /** Returns the "Zuduza in" days chosen for rows without their own once the person confirms, or
         nothing when they cancel. */
     std::optional<int> previewImport(const ImportPreviewRequest& request) { return showImportPreview(request); }
 
 protected:
+    virtual bool showReadProgress(
+        const QString& file, qint64 size, const std::function<void(const ImportProgress&)>& work)
+        = 0;
     virtual std::optional<int> showImportPreview(const ImportPreviewRequest& request) = 0;
 };

@@ -2,15 +2,25 @@
 
 #include "countedmessage.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <atomic>
+#include <climits>
+#include <exception>
+#include <memory>
 
 namespace {
 
@@ -105,4 +115,49 @@ std::optional<int> QtImportPreview::showImportPreview(const ImportPreviewRequest
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.zuduzaIn();
+}
+
+bool QtImportPreview::showReadProgress(
+    const QString& file, qint64 size, const std::function<void(const ImportProgress&)>& work)
+{
+    std::atomic<qint64> bytesRead { 0 };
+    std::atomic<bool> cancelled { false };
+    std::exception_ptr failure;
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            work([&](qint64 bytes) {
+                bytesRead = bytes;
+                return !cancelled;
+            });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+
+    QProgressDialog dialog(
+        QCoreApplication::translate("ImportPreviewDialog", "Reading %1…").arg(QFileInfo(file).fileName()),
+        QCoreApplication::translate("ImportPreviewDialog", "Cancel"), 0, int(qMin(size, qint64(INT_MAX))));
+    dialog.setObjectName(QStringLiteral("ImportProgress"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setMinimumDuration(500);
+    QEventLoop loop;
+    QTimer shown;
+    shown.setInterval(100);
+    QObject::connect(&shown, &QTimer::timeout, &dialog, [&] {
+        if (dialog.wasCanceled())
+            cancelled = true;
+        else if (size > 0)
+            dialog.setValue(int(qMin(bytesRead.load(), size)));
+    });
+    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { cancelled = true; });
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    shown.start();
+    loop.exec();
+    worker->wait();
+    if (failure)
+        std::rethrow_exception(failure);
+    return !cancelled;
 }

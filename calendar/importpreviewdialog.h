@@ -31,9 +31,11 @@ private:
     QDialogButtonBox* buttons = nullptr;
 };
 
-// The real preview: the dialog above, modal.
+// The real windows: a progress dialog while a worker thread reads, then the dialog above, modal.
 class QtImportPreview final : public IImportPreview
 {
 protected:
+    bool showReadProgress(
+        const QString& file, qint64 size, const std::function<void(const ImportProgress&)>& work) override;
     std::optional<int> showImportPreview(const ImportPreviewRequest& request) override;
 };

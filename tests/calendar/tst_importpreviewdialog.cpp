@@ -3,10 +3,17 @@
 #include "whenmodal.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 // The real import preview, driven from inside its own modal loop.
 class TestImportPreviewDialog : public QObject
@@ -55,6 +62,60 @@ private slots:
 
         whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         QCOMPARE(m_preview.previewImport(request), std::nullopt);
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    // The reading runs on a worker: the window's own timers keep firing while it works.
+    void readingLeavesTheWindowLive()
+    {
+        std::atomic<int> ticks { 0 };
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, &timer, [&ticks] { ++ticks; });
+        timer.start(5);
+        QList<qint64> reported;
+        // The work goes on until the window's timer has fired five times while it runs (bounded, so that
+        // a window blocked by the work fails the test rather than hangs it).
+        const bool finished = m_preview.readWithProgress(
+            QStringLiteral("/somewhere/contacts.vcf"), 300, [&reported, &ticks](const ImportProgress& progress) {
+                QElapsedTimer waited;
+                waited.start();
+                qint64 bytes = 0;
+                while (ticks < 5 && waited.elapsed() < 20000) {
+                    QThread::msleep(5);
+                    QVERIFY(progress(++bytes));
+                    reported << bytes;
+                }
+            });
+        QVERIFY(finished);
+        QVERIFY(ticks >= 5);
+        QVERIFY(!reported.isEmpty());
+    }
+
+    // Cancel in the progress window stops the worker and says so.
+    void cancelStopsTheReading()
+    {
+        whenModal([](QWidget* modal) {
+            auto* progress = qobject_cast<QProgressDialog*>(modal);
+            QVERIFY(progress);
+            QCOMPARE(progress->objectName(), QStringLiteral("ImportProgress"));
+            QCOMPARE(progress->labelText(), QStringLiteral("Reading contacts.vcf…"));
+            auto* cancel = progress->findChild<QPushButton*>();
+            QVERIFY(cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        bool stopped = false;
+        const bool finished = m_preview.readWithProgress(
+            QStringLiteral("/somewhere/contacts.vcf"), 1000, [&stopped](const ImportProgress& progress) {
+                // Bounded, so that a broken Cancel fails the test rather than hanging it.
+                QElapsedTimer waited;
+                waited.start();
+                while (!stopped && waited.elapsed() < 20000) {
+                    QThread::msleep(5);
+                    stopped = !progress(1);
+                }
+            });
+        QVERIFY(!finished);
+        QVERIFY(stopped);
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 

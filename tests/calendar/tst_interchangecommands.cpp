@@ -213,6 +213,23 @@ private slots:
                 QStringLiteral("Jul"), QStringLiteral("20"), QStringLiteral("1985"), QStringLiteral("5")) });
     }
 
+    // Cancelled while the file is read: no preview, no message, nothing written.
+    void cancelledReadingWritesNothing()
+    {
+        openList({ occasion() });
+        writeFile(QStringLiteral("contacts.vcf"), kContacts);
+        const QByteArray before = fileBytes(m_list);
+        dialogs().answerFileOpen(path(QStringLiteral("contacts.vcf")));
+        importPreview().cancelAfter = 1;
+
+        runImport(u"Contacts");
+
+        QCOMPARE(importPreview().bytesShown, QList<qint64> { kContacts.size() });
+        QVERIFY(importPreview().previews.isEmpty());
+        QVERIFY(dialogs().messages.isEmpty());
+        QCOMPARE(fileBytes(m_list), before);
+    }
+
     void cancelledPreviewWritesNothing()
     {
         openList({ occasion() });

@@ -13,3 +13,18 @@ std::optional<int> FakeImportPreview::showImportPreview(const ImportPreviewReque
     }
     return m_answers.dequeue();
 }
+
+bool FakeImportPreview::showReadProgress(
+    const QString& file, qint64 /*size*/, const std::function<void(const ImportProgress&)>& work)
+{
+    if (m_callLog)
+        *m_callLog << QStringLiteral("reading:%1").arg(file);
+    bool cancelled = false;
+    // Runs here, on the test's thread: the real one's worker is tested apart.
+    work([&](qint64 bytes) {
+        bytesShown << bytes;
+        cancelled = cancelled || (cancelAfter && bytes >= *cancelAfter);
+        return !cancelled;
+    });
+    return !cancelled;
+}
