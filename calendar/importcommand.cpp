@@ -8,6 +8,7 @@
 #include "occasionbatch.h"
 #include "recordsource.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <utility>
 
@@ -29,6 +30,9 @@ constexpr CountedMessage kAlreadyListed { "Import",
     QT_TRANSLATE_NOOP("Import", "1 occasion is already in the list and is skipped."),
     QT_TRANSLATE_N_NOOP("Import", "%n occasions are already in the list and are skipped.") };
 
+constexpr CountedMessage kBlank { "Import", QT_TRANSLATE_NOOP("Import", "1 blank row is passed over."),
+    QT_TRANSLATE_N_NOOP("Import", "%n blank rows are passed over.") };
+
 QString dateText(const OccasionRecord& row)
 {
     QStringList parts { row.month.trimmed(), row.day.trimmed(), row.year.trimmed() };
@@ -44,8 +48,15 @@ QString skippedText(const ExchangeFormat& format, int duplicates, const FormatRe
         parts << kAlreadyListed.text(duplicates);
     if (offer.unreadable > 0)
         parts << format.unreadable.text(offer.unreadable);
+    // Everything after such a quote is one unreadable record; the line tells where to look.
+    if (offer.unclosedQuoteLine > 0) {
+        parts << QCoreApplication::translate("Import", "The quote that begins on line %1 is never closed.")
+                     .arg(offer.unclosedQuoteLine);
+    }
     if (offer.tooLong > 0)
         parts << format.tooLong.text(offer.tooLong);
+    if (offer.blank > 0)
+        parts << kBlank.text(offer.blank);
     return parts.join(QLatin1Char('\n'));
 }
 

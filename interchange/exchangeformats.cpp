@@ -14,13 +14,13 @@ constexpr const char* kContext = "ExchangeFormat";
 FormatReading readContacts(QByteArrayView file)
 {
     VCardImport cards = readVCards(file);
-    return { false, std::move(cards.rows), cards.malformedCards, std::move(cards.cardOfRow), 0 };
+    return { false, std::move(cards.rows), cards.malformedCards, std::move(cards.cardOfRow), 0, 0, 0 };
 }
 
 FormatReading readSpreadsheet(QByteArrayView file)
 {
     CsvImport table = readCsv(file);
-    return { !table.hasHeader, std::move(table.rows), table.badRows, {}, 0 };
+    return { !table.hasHeader, std::move(table.rows), table.badRows, {}, 0, table.blankRows, table.unclosedQuoteLine };
 }
 
 FormatWriting writeCalendar(const QList<OccasionRecord>& rows, Feb29Rule rule, const QDateTime& now)

@@ -19,6 +19,8 @@ struct FormatReading
     int unreadable = 0; //!< items of the file left out because they could not be read
     QList<int> itemOfRow; //!< for each row, the item (card) it comes from; empty: every row is an item
     int tooLong = 0; //!< items left out for a text too long to keep (see cleanImportedRows)
+    int blank = 0; //!< items passed over because they hold nothing at all
+    int unclosedQuoteLine = 0; //!< the line (from 1) where a quote begins that never closes, 0 when none
 };
 
 // What a writer makes of the list.

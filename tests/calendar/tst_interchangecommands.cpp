@@ -174,6 +174,36 @@ private slots:
                            "1 row could not be read and is skipped."));
     }
 
+    // Blank rows below a table are said, not added; a quote left open says where it begins.
+    void spreadsheetBlankRowsAndOpenQuote_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<QString>("skipped");
+        QTest::newRow("one blank") << QByteArray(",,,,,\r\n") << QStringLiteral("1 blank row is passed over.");
+        QTest::newRow("blanks") << QByteArray(",,,,,\r\n , ,,,,\r\n")
+                                << QStringLiteral("2 blank rows are passed over.");
+        QTest::newRow("open quote") << QByteArray("Bob,\"Birthday,Jul,1,1980,7\r\nCy,Birthday,Jun,2,,\r\n")
+                                    << QStringLiteral("1 row could not be read and is skipped.\n"
+                                                      "The quote that begins on line 3 is never closed.");
+    }
+
+    void spreadsheetBlankRowsAndOpenQuote()
+    {
+        QFETCH(QByteArray, rows);
+        QFETCH(QString, skipped);
+        openList({});
+        writeFile(QStringLiteral("tail.csv"),
+            "Name,Occasion,Month,Day,Year,Zuduza in\r\nAnn,Birthday,Mar,14,1970,7\r\n" + rows);
+        dialogs().answerFileOpen(path(QStringLiteral("tail.csv")));
+        importPreview().answer(std::nullopt);
+
+        runImport(u"Spreadsheet");
+
+        QCOMPARE(importPreview().previews.size(), 1);
+        QCOMPARE(importPreview().previews.first().rows.size(), 1);
+        QCOMPARE(importPreview().previews.first().skipped, skipped);
+    }
+
     // A device is refused before it is read: /dev/zero would fill the memory.
     void deviceIsRefused()
     {
