@@ -19,9 +19,14 @@ ImportFile refused(const QString& text)
     return file;
 }
 
+QString unreadable(const QString& path, const QString& reason)
+{
+    return QCoreApplication::translate("Import", "%1 could not be read: %2.").arg(path, reason);
+}
+
 QString unreadable(const QString& path, int error)
 {
-    return QCoreApplication::translate("Import", "%1 could not be read: %2.").arg(path, qt_error_string(error));
+    return unreadable(path, qt_error_string(error));
 }
 
 // What a path that is not a regular file is, in a sentence; empty for a regular file.
@@ -71,8 +76,7 @@ ImportFile readImportFile(const QString& path, qint64 largest, const ReadProgres
         const QByteArray piece = file.read(qMin(kPiece, room + 1));
         if (piece.isEmpty()) {
             if (file.error() != QFileDevice::NoError)
-                return refused(
-                    QCoreApplication::translate("Import", "%1 could not be read: %2.").arg(path, file.errorString()));
+                return refused(unreadable(path, file.errorString()));
             break;
         }
         if (piece.size() > room)
