@@ -244,6 +244,9 @@ void frmCalendar::buildMenus()
     mnuMissed = entry(mnuOptions, "mnuMissed", QStringLiteral("Show &Missed Occasions"));
     mnuMissed->setCheckable(true);
     showMissedChoice();
+    mnuNotify = entry(mnuOptions, "mnuNotify", QStringLiteral("Show Reminders as &Notifications"));
+    mnuNotify->setCheckable(true);
+    showNotifyChoice();
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -294,6 +297,8 @@ void frmCalendar::wireEvents()
     connect(mnuFeb29Group, &QActionGroup::triggered, this, &frmCalendar::mnuFeb29Triggered);
     connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showMissedChoice);
     connect(mnuMissed, &QAction::triggered, this, &frmCalendar::mnuMissedTriggered);
+    connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showNotifyChoice);
+    connect(mnuNotify, &QAction::triggered, this, &frmCalendar::mnuNotifyTriggered);
     connect(&m_data1, &RecordSource::currentRowChanged, this, &frmCalendar::Data1CurrentRowChanged);
     connect(&m_data1, &RecordSource::reopened, this, &frmCalendar::Data1Reopened);
     // Queued: the view fetches while it lays itself out, no place for a message window.
@@ -651,6 +656,20 @@ void frmCalendar::mnuMissedTriggered(bool checked)
 void frmCalendar::showMissedChoice()
 {
     mnuMissed->setChecked(SuiteSettings::missedOccasions());
+}
+
+void frmCalendar::mnuNotifyTriggered(bool checked)
+{
+    QString error;
+    if (!SuiteSettings::setReminderNotifications(checked, &error)) {
+        reportFailure(QStringLiteral("The choice for notifications could not be kept."), error);
+        showNotifyChoice();
+    }
+}
+
+void frmCalendar::showNotifyChoice()
+{
+    mnuNotify->setChecked(SuiteSettings::reminderNotifications());
 }
 
 // ---- Closing ----------------------------------------------------------------------------------

@@ -99,6 +99,8 @@ private:
     void showFeb29Rule();
     void mnuMissedTriggered(bool checked);
     void showMissedChoice();
+    void mnuNotifyTriggered(bool checked);
+    void showNotifyChoice();
     void Data1CurrentRowChanged();
     void Data1Reopened();
 
@@ -178,6 +180,7 @@ private:
     QAction* mnuFeb29Mar1 = nullptr;
     QMenu* mnuOptions = nullptr;
     QAction* mnuMissed = nullptr;
+    QAction* mnuNotify = nullptr;
 
     // Scratch texts of "# of Days": never shown, so plain values.
     QString m_Text4;

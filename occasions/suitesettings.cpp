@@ -15,6 +15,7 @@ const QString kFeb29Key = QStringLiteral("Occasions/Feb29InCommonYears");
 const QString kFeb28 = QStringLiteral("Feb28");
 const QString kMar1 = QStringLiteral("Mar1");
 const QString kMissedKey = QStringLiteral("Reminder/MissedOccasions");
+const QString kNotificationsKey = QStringLiteral("Reminder/Notifications");
 const QString kOn = QStringLiteral("true");
 const QString kOff = QStringLiteral("false");
 const QString kNoFolder = QStringLiteral("There is no folder to keep it in: HOME is not set.");
@@ -36,8 +37,17 @@ bool setValue(const QString& key, const QString& text, QString* error)
         return false;
     }
     QSettings settings(filePath(), QSettings::IniFormat);
+    const QVariant before = settings.value(key);
     settings.setValue(key, text);
-    return writeOut(settings, error);
+    if (writeOut(settings, error))
+        return true;
+    // Qt keeps a change it could not write for every later reading in this process: take it back, so the
+    // menus show the choice in force.
+    if (before.isValid())
+        settings.setValue(key, before);
+    else
+        settings.remove(key);
+    return false;
 }
 
 } // namespace
@@ -86,6 +96,16 @@ bool setMissedOccasions(bool on, QString* error)
     // Days counted before a change would list occasions that were never missed: counting starts afresh.
     PassRecord::forgetAll();
     return true;
+}
+
+bool reminderNotifications()
+{
+    return value(kNotificationsKey) == kOn;
+}
+
+bool setReminderNotifications(bool on, QString* error)
+{
+    return setValue(kNotificationsKey, on ? kOn : kOff, error);
 }
 
 } // namespace SuiteSettings

@@ -21,6 +21,9 @@ bool missedOccasions(); //!< Nudgeling also lists the occasions of the days sinc
 // Every list's last pass is forgotten once the choice is kept, so that the next pass over each is a first one.
 bool setMissedOccasions(bool on, QString* error = nullptr);
 
+bool reminderNotifications(); //!< Nudgeling reminds through desktop notifications; off unless chosen
+bool setReminderNotifications(bool on, QString* error = nullptr);
+
 // Writes what `settings` holds to its file; QSettings writes a new file and renames it over the old one.
 // False with the reason when it could not be written.
 bool writeOut(QSettings& settings, QString* error);

@@ -1,8 +1,9 @@
 #include "desktopshell.h"
 
+#include "programshell.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -28,7 +29,7 @@ bool DesktopShell::open(const QString& name, const QString& workingDirectory)
     const QFileInfo info(file);
     if (info.exists()) {
         if (info.isFile() && info.isExecutable())
-            return QProcess::startDetached(info.absoluteFilePath(), {}, workingDirectory);
+            return ProgramShell().open(file, workingDirectory);
         // openUrl answers true for a missing file on X11, hence the existence check above.
         return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
     }
@@ -36,5 +37,5 @@ bool DesktopShell::open(const QString& name, const QString& workingDirectory)
     const QString program = resolveProgram(file);
     if (program.isEmpty())
         return false;
-    return QProcess::startDetached(program, {}, workingDirectory);
+    return ProgramShell().open(program, workingDirectory);
 }

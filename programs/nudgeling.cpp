@@ -2,7 +2,14 @@
 #include "clock.h"
 #include "commandline.h"
 #include "messagechannel.h"
+#include "notificationchannel.h"
 #include "ondemanddialogs.h"
+#include "ondemandnotifications.h"
+#include "programfiles.h"
+#include "programshell.h"
+#include "suitesettings.h"
+
+#include <QDir>
 
 int main(int argc, char* argv[])
 {
@@ -17,7 +24,20 @@ int main(int argc, char* argv[])
 
     SystemClock clock;
     OnDemandDialogs dialogs(argc, argv);
-    MessageChannel channel(dialogs);
+    MessageChannel windows(dialogs);
+    if (!SuiteSettings::reminderNotifications()) {
+        Nudgeling window(clock, windows);
+        return window.load() == Nudgeling::Result::Finished ? 0 : 1;
+    }
+
+    // Declared after the windows, so gone before them: the windows' GUI replaces its application object.
+    OnDemandNotifications notifications(argc, argv);
+    ProgramShell shell;
+    NotificationChannel channel(notifications, windows, shell,
+        { ProgramFiles::programFolder() + QStringLiteral("/Brightdate"), QDir::currentPath() });
     Nudgeling window(clock, channel);
-    return window.load() == Nudgeling::Result::Finished ? 0 : 1;
+    const Nudgeling::Result result = window.load();
+    // The list is closed by now: only the answers to the notifications are waited for.
+    channel.awaitAnswers();
+    return result == Nudgeling::Result::Finished ? 0 : 1;
 }

@@ -1,10 +1,7 @@
 #include "ondemanddialogs.h"
 
-#include "suite.h"
+#include "programfiles.h"
 #include "terminaltext.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 using OpenDialogs = IMessages* (*)(int*, char**);
@@ -25,26 +22,13 @@ OnDemandDialogs::~OnDemandDialogs()
         close();
 }
 
-QString OnDemandDialogs::moduleFileName()
-{
-    // No QCoreApplication exists before the GUI starts, so the program's folder comes from the kernel.
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    const QDir programs = QFileInfo(program).absoluteDir();
-    const QString name = QStringLiteral("libnudgelingdialogs.so");
-    // The build folder keeps it beside the program, an installed suite in its private library folder.
-    QString beside = programs.filePath(name);
-    if (QFileInfo::exists(beside))
-        return beside;
-    return QDir::cleanPath(programs.filePath(Suite::kModuleFolderFromPrograms + QLatin1Char('/') + name));
-}
-
 IMessages* OnDemandDialogs::dialogs()
 {
     if (m_dialogs || m_unavailable)
         return m_dialogs;
     // Tried once: the messages of a run without windows all go to stderr.
     m_unavailable = true;
-    m_module.setFileName(moduleFileName());
+    m_module.setFileName(ProgramFiles::moduleFile(QStringLiteral("libnudgelingdialogs.so")));
     auto open = reinterpret_cast<OpenDialogs>(m_module.resolve("zuduzaOpenDialogs"));
     if (!open) {
         writeStderrLine(QStringLiteral("Nudgeling: cannot show a message window: ") + m_module.errorString());

@@ -18,8 +18,6 @@ public:
     OnDemandDialogs(const OnDemandDialogs&) = delete;
     OnDemandDialogs& operator=(const OnDemandDialogs&) = delete;
 
-    static QString moduleFileName(); //!< the module's file, found from the running program's folder
-
 protected:
     MessageAnswer showMessage(const MessageRequest& request) override;
     QString showInput(const QString& prompt, const QString& title) override;

@@ -291,7 +291,7 @@ private slots:
                            "mnuExportSpreadsheet=Export Sp&readsheet…, mnuSep2=-, mnuExit=&Exit",
                 "mnuOptions &Options: mnuBackup=&Backup, mnuSepe=-, "
                 "mnuStart=A&dd Nudgeling to StartUp, mnuSep5=-, mnuFeb29=29 &February in Common Years, "
-                "mnuMissed=Show &Missed Occasions",
+                "mnuMissed=Show &Missed Occasions, mnuNotify=Show Reminders as &Notifications",
                 "mnuHelp &Help: mnuContents=&Contents" }));
         // No two entries of one menu share an access key.
         for (QMenu* menu : m_window->menuBar()->findChildren<QMenu*>()) {
@@ -671,6 +671,35 @@ private slots:
         QVERIFY(!SuiteSettings::missedOccasions());
         QVERIFY(!control<QAction>("mnuMissed")->isChecked());
         QVERIFY(dialogs().messages.isEmpty());
+    }
+
+    // Notifications are off until chosen; the choice is kept for the next run, and one made in another
+    // Brightdate shows when the menu opens. One that cannot be kept is told, and the entry shows the one in force.
+    void notificationsChoice()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
+        openWindow({ occasion() });
+        QVERIFY(control<QAction>("mnuNotify")->isCheckable());
+        QVERIFY(!control<QAction>("mnuNotify")->isChecked());
+
+        trigger("mnuNotify");
+        QVERIFY(SuiteSettings::reminderNotifications());
+        m_window.reset();
+        openWindow();
+        QVERIFY(control<QAction>("mnuNotify")->isChecked());
+
+        QVERIFY(SuiteSettings::setReminderNotifications(false));
+        emit control<QMenu>("mnuOptions")->aboutToShow();
+        QVERIFY(!control<QAction>("mnuNotify")->isChecked());
+        QVERIFY(dialogs().messages.isEmpty());
+
+        // A folder where the settings file should be: nothing can be written there.
+        QVERIFY(QFile::remove(SuiteSettings::filePath()));
+        QVERIFY(QDir().mkpath(SuiteSettings::filePath()));
+        dialogs().answerMessage(MessageAnswer::Ok);
+        trigger("mnuNotify");
+        QVERIFY(lastMessage().text.startsWith(QStringLiteral("The choice for notifications could not be kept.")));
+        QVERIFY(!control<QAction>("mnuNotify")->isChecked());
     }
 
     // Rows imported through the menu show in the grid at once.

@@ -16,9 +16,12 @@ value() { sed -n "s/^$2=//p" "$1"; } # entry, key
 for program in Brightdate Chimewatch Nudgeling; do
     [ -x "$root/usr/bin/$program" ] || fail "no program $program in bin"
 done
-modules="$(cd "$root" && find . -name 'libnudgelingdialogs.so')"
-[[ "$modules" =~ ^\./usr/lib/([a-z0-9_-]+/)?zuduza/libnudgelingdialogs\.so$ ]] \
-    || fail "the message module is not (only) in a private library folder: $modules"
+# Nudgeling's modules: the message windows and the notifications.
+for module in libnudgelingdialogs libnudgelingnotifications; do
+    modules="$(cd "$root" && find . -name "$module.so")"
+    [[ "$modules" =~ ^\./usr/lib/([a-z0-9_-]+/)?zuduza/$module\.so$ ]] \
+        || fail "the module $module is not (only) in a private library folder: $modules"
+done
 
 for program in Brightdate Chimewatch; do
     entry="$share/applications/io.github.zuduza.$program.desktop"

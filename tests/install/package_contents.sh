@@ -23,7 +23,9 @@ expect() {
     grep -qxE "$1" <<<"$contents" || fail "the package holds no $1"
 }
 for program in Brightdate Chimewatch Nudgeling; do expect "\./usr/bin/$program"; done
-expect '\./usr/lib/([a-z0-9_-]+/)?zuduza/libnudgelingdialogs\.so'
+for module in libnudgelingdialogs libnudgelingnotifications; do
+    expect "\./usr/lib/([a-z0-9_-]+/)?zuduza/$module\.so"
+done
 for program in Brightdate Chimewatch; do
     id="io\.github\.zuduza\.$program"
     expect "\./usr/share/applications/$id\.desktop"

@@ -8,11 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/../support/e2e.sh"
 e2e_screen
 nudgeling="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Nudgeling"
-# Nudgeling with the dynamic loader naming each library it brings in, in a file of its own
-# ($work/loader.<pid>), apart from what the program and its sanitizers write to stderr.
-traced="$work/traced-nudgeling"
-printf '#!/bin/sh\nLD_DEBUG=libs LD_DEBUG_OUTPUT="%s/loader" exec "%s"\n' "$work" "$nudgeling" >"$traced"
-chmod +x "$traced"
+e2e_traced_nudgeling "$nudgeling"
 e2e_logs+=("$work/stderr.txt")
 e2e_accessibility
 

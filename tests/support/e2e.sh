@@ -149,6 +149,15 @@ EOF
     lpadmin -d ZuduzaPDF || fail "lpadmin could not make the queue the default"
 }
 
+# Writes $work/traced-nudgeling, which runs the program $1 with the dynamic loader naming each library it
+# brings in, in a file of its own ($work/loader.<pid>), apart from what the program and its sanitizers
+# write to stderr.
+e2e_traced_nudgeling() {
+    traced="$work/traced-nudgeling"
+    printf '#!/bin/sh\nLD_DEBUG=libs LD_DEBUG_OUTPUT="%s/loader" exec "%s"\n' "$work" "$1" >"$traced"
+    chmod +x "$traced"
+}
+
 # Whether a dynamic loader's log (LD_DEBUG=libs) shows Qt's GUI or Nudgeling's message module brought in.
 e2e_loaded_gui() {
     grep -qE "calling init: .*(libQt6Gui|libQt6Widgets|libnudgelingdialogs)" "$@"
@@ -181,6 +190,50 @@ e2e_accessibility() {
     e2e_pids+=($!)
     eventually gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
         --method org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "no accessibility bus"
+}
+
+# Starts a private session bus that activates no service of this machine (no service folders), so that
+# nothing answers on it but the peers the script starts, and points DBUS_SESSION_BUS_ADDRESS at it.
+e2e_session_bus() {
+    cat >"$work/session-bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$work/session-bus.socket</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+    dbus-daemon --config-file="$work/session-bus.conf" --nofork >"$work/session-bus.log" 2>&1 &
+    e2e_pids+=($!)
+    e2e_logs+=("$work/session-bus.log")
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/session-bus.socket"
+    eventually test -S "$work/session-bus.socket" || fail "no session bus"
+}
+
+# Starts python3-dbusmock's notification daemon on the session bus, showing the capabilities $1 (its own
+# list lacks "actions"); sets e2e_daemon to its process id. Its calls are read back with GetMethodCalls.
+e2e_notification_daemon() {
+    /usr/bin/python3 -m dbusmock --session --template notification_daemon -p "{\"capabilities\": \"$1\"}" \
+        >>"$work/daemon.log" 2>&1 &
+    e2e_daemon=$!
+    e2e_pids+=("$e2e_daemon")
+    e2e_logs+=("$work/daemon.log")
+    gdbus wait --session --timeout 10 org.freedesktop.Notifications || fail "the notification daemon did not start"
+}
+
+# Ends the daemon e2e_notification_daemon started, and waits until its name has left the bus.
+e2e_stop_notification_daemon() {
+    kill "$e2e_daemon"
+    wait "$e2e_daemon" 2>/dev/null || true
+    e2e_forget "$e2e_daemon"
+    eventually bash -c '! gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner org.freedesktop.Notifications | grep -q true' \
+        || fail "the notification daemon kept its name"
 }
 
 # The title and text of each message window the program shows, each message ended by a line "--".

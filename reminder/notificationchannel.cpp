@@ -1,0 +1,94 @@
+#include "notificationchannel.h"
+
+#include "messages.h"
+#include "notifications.h"
+#include "shell.h"
+#include "suite.h"
+#include "terminaltext.h"
+
+const QString NotificationChannel::kOpenAction = QStringLiteral("open-brightdate");
+
+NotificationChannel::NotificationChannel(
+    INotifications& notifications, IReminderChannel& fallback, IShell& shell, const Brightdate& brightdate)
+    : m_notifications(notifications)
+    , m_fallback(fallback)
+    , m_shell(shell)
+    , m_brightdate(brightdate)
+{
+}
+
+void NotificationChannel::remind(const Reminder& reminder)
+{
+    NotificationRequest request;
+    request.summary = reminder.title;
+    request.body = reminder.sentence;
+    if (!deliver(request))
+        m_fallback.remind(reminder);
+}
+
+void NotificationChannel::remindOfMissed(const MissedOccasions& missed)
+{
+    NotificationRequest request;
+    request.summary = missed.title;
+    request.body = missed.sentences.join(QLatin1Char('\n'));
+    if (!deliver(request))
+        m_fallback.remindOfMissed(missed);
+}
+
+void NotificationChannel::reportFailure(const QString& description)
+{
+    // Titled with the program's name like every failure the suite shows; urgent, as its window is modal.
+    NotificationRequest request;
+    request.summary = kProgramTitle;
+    request.body = description;
+    request.critical = true;
+    if (!deliver(request))
+        m_fallback.reportFailure(description);
+}
+
+bool NotificationChannel::deliver(NotificationRequest request)
+{
+    if (m_route == Route::Undecided) {
+        // Without actions a reminder could not open Brightdate, and some servers drop such notices unseen.
+        if (m_notifications.capabilities().contains(QStringLiteral("actions"))) {
+            m_route = Route::Notifications;
+        } else {
+            fallBack();
+        }
+    }
+    if (m_route == Route::Windows)
+        return false;
+    const QString brightdate = QStringLiteral("Brightdate");
+    request.application = QStringLiteral("Nudgeling");
+    request.desktopEntry = Suite::desktopId(brightdate);
+    request.icon = Suite::desktopId(brightdate);
+    request.actions = { { kOpenAction, QStringLiteral("Open Brightdate") } };
+    const std::optional<quint32> id = m_notifications.notify(request);
+    if (!id) {
+        fallBack();
+        return false;
+    }
+    m_sent << *id;
+    return true;
+}
+
+void NotificationChannel::fallBack()
+{
+    // Once on the windows, the rest of the pass stays there: a window needs the GUI, which replaces what
+    // the notifications ran on, so their answers are no longer heard.
+    m_route = Route::Windows;
+    m_sent.clear();
+    m_notifications.release();
+}
+
+void NotificationChannel::awaitAnswers(std::chrono::milliseconds limit)
+{
+    if (m_sent.isEmpty())
+        return;
+    m_notifications.awaitAnswers(m_sent, limit, [this](const QString& key) {
+        if (key != kOpenAction)
+            return;
+        if (!m_shell.open(m_brightdate.program, m_brightdate.folder))
+            writeStderrLine(QStringLiteral("Nudgeling: cannot start %1").arg(m_brightdate.program));
+    });
+}

@@ -1,0 +1,64 @@
+#include "ondemandnotifications.h"
+
+#include "programfiles.h"
+#include "terminaltext.h"
+
+namespace {
+using OpenNotifications = INotifications* (*)(int*, char**);
+using CloseNotifications = void (*)();
+} // namespace
+
+OnDemandNotifications::OnDemandNotifications(int& argc, char** argv)
+    : m_argc(argc)
+    , m_argv(argv)
+{
+}
+
+OnDemandNotifications::~OnDemandNotifications()
+{
+    release();
+}
+
+INotifications* OnDemandNotifications::notifications()
+{
+    if (m_tried)
+        return m_notifications;
+    m_tried = true;
+    m_module.setFileName(ProgramFiles::moduleFile(QStringLiteral("libnudgelingnotifications.so")));
+    auto open = reinterpret_cast<OpenNotifications>(m_module.resolve("zuduzaOpenNotifications"));
+    if (!open) {
+        writeStderrLine(QStringLiteral("Nudgeling: cannot send a notification: ") + m_module.errorString());
+        return nullptr;
+    }
+    m_notifications = open(&m_argc, m_argv);
+    return m_notifications;
+}
+
+QStringList OnDemandNotifications::capabilities()
+{
+    INotifications* real = notifications();
+    return real ? real->capabilities() : QStringList();
+}
+
+std::optional<quint32> OnDemandNotifications::notify(const NotificationRequest& request)
+{
+    INotifications* real = notifications();
+    return real ? real->notify(request) : std::nullopt;
+}
+
+void OnDemandNotifications::awaitAnswers(
+    const QList<quint32>& ids, std::chrono::milliseconds limit, const std::function<void(const QString& key)>& onAction)
+{
+    if (INotifications* real = notifications())
+        real->awaitAnswers(ids, limit, onAction);
+}
+
+void OnDemandNotifications::release()
+{
+    m_tried = true;
+    if (!m_notifications)
+        return;
+    m_notifications = nullptr;
+    if (auto close = reinterpret_cast<CloseNotifications>(m_module.resolve("zuduzaCloseNotifications")))
+        close();
+}
