@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +32,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -124,7 +126,8 @@ void frmCalendar::buildControls()
     MSFlexGrid1->verticalHeader()->hide(); // no fixed column
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The highlight marks the whole row shown in "Edit"; the current cell keeps its column for the find.
+    MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSFlexGrid1->setTabKeyNavigation(false); // Tab leaves the grid for Text1
     MSFlexGrid1->setWordWrap(false);
     MSFlexGrid1->setAccessibleName(QStringLiteral("Occasions"));
@@ -265,6 +268,8 @@ void frmCalendar::wireEvents()
     connect(Toolbar1, &QToolBar::actionTriggered, this, &frmCalendar::Toolbar1ActionTriggered);
     // A double-click anywhere in the grid uses its current cell, also where no row lies.
     MSFlexGrid1->viewport()->installEventFilter(this);
+    // Return and Enter, or the desktop's own way of opening an item, do what a double-click does.
+    connect(MSFlexGrid1, &QAbstractItemView::activated, this, &frmCalendar::MSFlexGrid1Activated);
     connect(cmdAdd2, &QPushButton::clicked, this, &frmCalendar::cmdAdd2Clicked);
     connect(cmdDelete, &QPushButton::clicked, this, &frmCalendar::cmdDeleteClicked);
     connect(cmdDays, &QPushButton::clicked, this, &frmCalendar::cmdDaysClicked);
@@ -337,6 +342,7 @@ void frmCalendar::openRecordSource()
 void frmCalendar::Data1CurrentRowChanged()
 {
     showBoundFields();
+    showCurrentRowInGrid();
 }
 
 void frmCalendar::showBoundFields()
@@ -414,6 +420,28 @@ bool frmCalendar::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmCalendar::showCurrentRowInGrid()
+{
+    // However a row came into "Edit", the grid marks that row; a new row not yet written has none.
+    const std::optional<qint64> key = m_data1.currentKey();
+    const int row = key ? m_model->fetchRowOfKey(*key) : -1;
+    QItemSelectionModel* selection = MSFlexGrid1->selectionModel();
+    if (row < 0) {
+        selection->clearSelection();
+        return;
+    }
+    const QModelIndex cell = m_model->index(row, std::max(MSFlexGrid1->currentIndex().column(), 0));
+    selection->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    MSFlexGrid1->scrollTo(cell);
+}
+
+void frmCalendar::MSFlexGrid1Activated(const QModelIndex& index)
+{
+    // The cell activated is the one the find reads, as the cell double-clicked is.
+    MSFlexGrid1->setCurrentIndex(index);
+    MSFlexGrid1DblClick();
 }
 
 void frmCalendar::MSFlexGrid1DblClick()

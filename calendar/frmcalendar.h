@@ -20,6 +20,7 @@ class QMenu;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
 class QPushButton;
 class QScrollBar;
 class QTableView;
@@ -79,6 +80,7 @@ private:
     // Event handlers, one per control and event.
     void Toolbar1ActionTriggered(QAction* action);
     void MSFlexGrid1DblClick();
+    void MSFlexGrid1Activated(const QModelIndex& index);
     void cmdAdd2Clicked();
     void cmdDeleteClicked();
     void cmdDaysClicked();
@@ -122,6 +124,7 @@ private:
     void spinnerWrites(OccasionColumn column, const QString& text);
     void writePendingEdit();
     void refillGrid();
+    void showCurrentRowInGrid();
     void gridDamageFound(const QString& description);
     void setGridColumnWidths();
     void reportFailure(const QString& what, const QString& reason);

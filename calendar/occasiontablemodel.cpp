@@ -3,6 +3,8 @@
 #include "recordsource.h"
 #include "storeerror.h"
 
+#include <algorithm>
+
 OccasionTableModel::OccasionTableModel(RecordSource& source, QObject* parent)
     : QAbstractTableModel(parent)
     , m_source(source)
@@ -17,6 +19,7 @@ void OccasionTableModel::refill()
         m_columns = m_source.columnNames();
         RecordSource::Page page = m_source.rowsAfter(std::nullopt, kPageSize);
         m_rows = std::move(page.rows);
+        m_keys = std::move(page.keys);
         m_lastKey = page.lastKey;
         m_atEnd = page.atEnd;
     } catch (...) {
@@ -31,6 +34,7 @@ void OccasionTableModel::forget()
 {
     m_columns.clear();
     m_rows.clear();
+    m_keys.clear();
     m_lastKey.reset();
     m_atEnd = true;
 }
@@ -94,5 +98,15 @@ void OccasionTableModel::fetchMore(const QModelIndex& parent)
     const int first = int(m_rows.size());
     beginInsertRows(QModelIndex(), first, first + int(page.rows.size()) - 1);
     m_rows.append(std::move(page.rows));
+    m_keys.append(std::move(page.keys));
     endInsertRows();
+}
+
+int OccasionTableModel::fetchRowOfKey(qint64 key)
+{
+    // Keys come in ascending order: once the last one read reaches the key, fetching further cannot find it.
+    while ((m_keys.isEmpty() || m_keys.constLast() < key) && canFetchMore({}))
+        fetchMore({});
+    const auto found = std::lower_bound(m_keys.cbegin(), m_keys.cend(), key);
+    return found != m_keys.cend() && *found == key ? int(found - m_keys.cbegin()) : -1;
 }

@@ -30,6 +30,9 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
+    // The grid row of the stored row with this key, fetching the pages up to it; -1 when the grid has none.
+    int fetchRowOfKey(qint64 key);
+
 signals:
     // A later page could not be read because the list is damaged: the grid stops where it is.
     void damageFound(const QString& description);
@@ -40,6 +43,7 @@ private:
     RecordSource& m_source;
     QStringList m_columns;
     QList<QStringList> m_rows;
+    QList<qint64> m_keys; //!< each row's key, ascending as the rows come
     std::optional<qint64> m_lastKey; //!< none: nothing read yet
     bool m_atEnd = true;
 };

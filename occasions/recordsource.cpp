@@ -598,6 +598,7 @@ RecordSource::Page RecordSource::rowsAfter(std::optional<qint64> afterKey, int l
         for (int i = 0; i < int(d->table.columns.size()); ++i)
             texts << Sqlite::columnText(rows, i + 1);
         result.rows << texts;
+        result.keys << key;
         result.lastKey = key;
     }
     if (rc != SQLITE_DONE)

@@ -77,6 +77,7 @@ public:
     struct Page
     {
         QList<QStringList> rows;
+        QList<qint64> keys; //!< each row's key, ascending
         std::optional<qint64> lastKey;
         bool atEnd = true;
     };

@@ -18,7 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -734,6 +736,76 @@ private slots:
         openWindow(threeRows());
         doubleClickCell(row, column);
         QCOMPARE(field("Text1")->text(), shown);
+    }
+
+    // Return, Enter and the view's activation do what a double-click does; however a row comes into "Edit",
+    // the grid's current cell moves to it and its row is the one selected. At load the first row is current,
+    // so the keys start from a framed cell.
+    void gridMarksTheRowShown_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("markedRow"); //!< -1: none
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("load") << "load" << 0 << "Zed";
+        QTest::newRow("Return on row 3") << "Down Down Return" << 2 << "Ben";
+        QTest::newRow("Enter on row 3") << "Down Down Enter" << 2 << "Ben";
+        QTest::newRow("activated on row 3") << "activated" << 2 << "Ben";
+        QTest::newRow("double-click on row 3") << "double-click" << 2 << "Ben";
+        QTest::newRow("Return on an occasion: first in the order of names") << "Right Return" << 1 << "Ann";
+        QTest::newRow("Refresh after a find") << "Down Down Return Refresh" << 0 << "Zed";
+        QTest::newRow("Delete of row 3") << "Down Down Return Delete" << 0 << "Zed";
+        QTest::newRow("Add: a new row has none") << "Add" << -1 << "";
+        QTest::newRow("arrows alone move no row into Edit") << "Down" << 1 << "Zed";
+    }
+    void gridMarksTheRowShown()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, markedRow);
+        QFETCH(QString, shown);
+        openWindow(threeRows());
+        const QHash<QString, Qt::Key> keys { { "Down", Qt::Key_Down }, { "Right", Qt::Key_Right },
+            { "Return", Qt::Key_Return }, { "Enter", Qt::Key_Enter } };
+        for (const QString& step : how.split(QLatin1Char(' '))) {
+            if (keys.contains(step)) {
+                QTest::keyClick(grid(), keys.value(step));
+            } else if (step == QLatin1String("activated")) {
+                emit grid()->activated(grid()->model()->index(2, 0));
+            } else if (step == QLatin1String("double-click")) {
+                doubleClickCell(2, 0);
+            } else if (step == QLatin1String("Refresh")) {
+                click("cmdSave");
+            } else if (step == QLatin1String("Delete")) {
+                dialogs().answerMessage(MessageAnswer::Ok);
+                click("cmdDelete");
+            } else if (step == QLatin1String("Add")) {
+                click("cmdAdd2");
+            }
+        }
+        QCOMPARE(field("Text1")->text(), shown);
+        QItemSelectionModel* selection = grid()->selectionModel();
+        if (markedRow < 0) {
+            QVERIFY(!selection->hasSelection());
+            return;
+        }
+        QCOMPARE(grid()->currentIndex().row(), markedRow);
+        QCOMPARE(selection->selectedRows(), (QModelIndexList { grid()->model()->index(markedRow, 0) }));
+        QCOMPARE(gridRow(markedRow).constFirst(), how == QLatin1String("Down") ? QStringLiteral("Ann") : shown);
+    }
+
+    // The row found may lie beyond the pages the grid has read so far: the grid reads on to it.
+    void gridReadsOnToTheRowShown()
+    {
+        QList<OccasionRecord> rows;
+        for (int i = 0; i < 600; ++i)
+            rows << occasion(QStringLiteral("Person %1").arg(i));
+        rows[0].occasion = QStringLiteral("Person 599");
+        openWindow(rows);
+        QVERIFY(grid()->model()->rowCount() < 600);
+        QTest::keyClick(grid(), Qt::Key_Right);
+        QTest::keyClick(grid(), Qt::Key_Return);
+        QCOMPARE(field("Text1")->text(), QStringLiteral("Person 599"));
+        QCOMPARE(grid()->currentIndex(), grid()->model()->index(599, 1));
+        QCOMPARE(grid()->selectionModel()->selectedRows(), (QModelIndexList { grid()->model()->index(599, 0) }));
     }
 
     void pendingEditSurvivesFindAndClose()
