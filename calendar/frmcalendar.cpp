@@ -103,7 +103,10 @@ frmCalendar::frmCalendar(
     m_data1.setDatabaseName(OccasionPaths::currentDirectoryPath());
     const QSize client = twipsToRect(kClientArea).size();
     m_client->resize(client);
-    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    // The design size is also the least: smaller, captions and fields would be cut.
+    const QSize designed(client.width(), client.height() + menuBar()->sizeHint().height());
+    setMinimumSize(designed);
+    resize(designed);
     m_resizer = new AutoResizer(m_client);
     centreOnScreen(this);
 }
@@ -137,13 +140,15 @@ void frmCalendar::buildControls()
     Frame1 = makeControl<QGroupBox>(m_client, "Frame1", Twips { 120, 3120, 6735, 1815 });
     Frame1->setTitle(QStringLiteral("Edit"));
 
+    // Access keys (Alt+letter) reach each field through its label and each button; menus hold Alt+F, O and H,
+    // so Occasion, Date and "# of Days" take another letter of their word.
     // In creation order: the spinners overlap the right end of their fields and are raised below.
     static constexpr LayoutRow<frmCalendar> kFrame1Layout[] = {
-        { "Name", ControlKind::Label, { 480, 240, 495, 255 }, "Name", storeIn<&frmCalendar::Name> },
+        { "Name", ControlKind::Label, { 480, 240, 495, 255 }, "&Name", storeIn<&frmCalendar::Name> },
         { "Text1", ControlKind::Field, { 1320, 240, 3375, 285 }, " ", storeIn<&frmCalendar::Text1>, "Name" },
-        { "Label1", ControlKind::Label, { 480, 600, 735, 255 }, "Occasion", storeIn<&frmCalendar::Label1> },
+        { "Label1", ControlKind::Label, { 480, 600, 735, 255 }, "O&ccasion", storeIn<&frmCalendar::Label1> },
         { "Text2", ControlKind::Field, { 1320, 600, 3375, 285 }, " ", storeIn<&frmCalendar::Text2>, "Occasion" },
-        { "Label2", ControlKind::Label, { 480, 960, 495, 255 }, "Date", storeIn<&frmCalendar::Label2> },
+        { "Label2", ControlKind::Label, { 480, 960, 495, 255 }, "Da&te", storeIn<&frmCalendar::Label2> },
         { "txtMonth", ControlKind::Field, { 1320, 960, 615, 285 }, "Jan", storeIn<&frmCalendar::txtMonth>, "Month" },
         { "VScroll2", ControlKind::ScrollBar, { 1800, 960, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll2>,
             "Month" },
@@ -153,15 +158,15 @@ void frmCalendar::buildControls()
         { "txtYear", ControlKind::Field, { 2880, 960, 735, 285 }, "2000", storeIn<&frmCalendar::txtYear>, "Year" },
         { "VScroll4", ControlKind::ScrollBar, { 3360, 960, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll4>,
             "Year" },
-        { "Label3", ControlKind::Label, { 480, 1320, 735, 255 }, "Zuduza in", storeIn<&frmCalendar::Label3> },
+        { "Label3", ControlKind::Label, { 480, 1320, 735, 255 }, "&Zuduza in", storeIn<&frmCalendar::Label3> },
         { "Text3", ControlKind::Field, { 1320, 1320, 495, 285 }, " ", storeIn<&frmCalendar::Text3>, "Zuduza in" },
         { "VScroll1", ControlKind::ScrollBar, { 1800, 1320, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll1>,
             "Zuduza in" },
         { "Label4", ControlKind::Label, { 2040, 1320, 495, 255 }, "Days", storeIn<&frmCalendar::Label4> },
-        { "cmdAdd2", ControlKind::Button, { 5160, 240, 1095, 255 }, "Add", storeIn<&frmCalendar::cmdAdd2> },
-        { "cmdDelete", ControlKind::Button, { 5160, 600, 1095, 255 }, "Delete", storeIn<&frmCalendar::cmdDelete> },
-        { "cmdDays", ControlKind::Button, { 5160, 960, 1095, 255 }, "# of Days", storeIn<&frmCalendar::cmdDays> },
-        { "cmdSave", ControlKind::Button, { 5160, 1320, 1095, 255 }, "Refresh", storeIn<&frmCalendar::cmdSave> },
+        { "cmdAdd2", ControlKind::Button, { 5160, 240, 1095, 255 }, "&Add", storeIn<&frmCalendar::cmdAdd2> },
+        { "cmdDelete", ControlKind::Button, { 5160, 600, 1095, 255 }, "&Delete", storeIn<&frmCalendar::cmdDelete> },
+        { "cmdDays", ControlKind::Button, { 5160, 960, 1095, 255 }, "# of Da&ys", storeIn<&frmCalendar::cmdDays> },
+        { "cmdSave", ControlKind::Button, { 5160, 1320, 1095, 255 }, "&Refresh", storeIn<&frmCalendar::cmdSave> },
     };
     makeControls(*this, Frame1, kFrame1Layout);
 
@@ -172,6 +177,11 @@ void frmCalendar::buildControls()
         setUpSpinner(spinner, range);
         spinner->raise();
     }
+
+    Name->setBuddy(Text1);
+    Label1->setBuddy(Text2);
+    Label2->setBuddy(txtMonth);
+    Label3->setBuddy(Text3);
 
     setTabChain({ MSFlexGrid1, Text1, Text2, txtMonth, TxtDay, txtYear, Text3, cmdAdd2, cmdDelete, cmdDays, cmdSave });
 }
@@ -209,6 +219,7 @@ void frmCalendar::buildMenus()
     mnuAlarm = entry(mnuFile, "mnuAlarm", QStringLiteral("&Alarm"));
     separator(mnuFile, "mnuSep1");
     mnuPrint = entry(mnuFile, "mnuPrint", QStringLiteral("&Print"));
+    mnuPrint->setShortcut(QKeySequence::Print);
     separator(mnuFile, "mnuSep3");
     // The exchange table gives the entries: its imports, then its exports, each in the table's order.
     for (const ExchangeFormat& format : exchangeFormats()) {
@@ -226,6 +237,7 @@ void frmCalendar::buildMenus()
     }
     separator(mnuFile, "mnuSep2");
     mnuExit = entry(mnuFile, "mnuExit", QStringLiteral("&Exit"));
+    mnuExit->setShortcut(QKeySequence::Quit);
 
     mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
@@ -254,6 +266,7 @@ void frmCalendar::buildMenus()
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuContents = entry(mnuHelp, "mnuContents", QStringLiteral("&Contents"));
+    mnuContents->setShortcut(QKeySequence::HelpContents);
 }
 
 void frmCalendar::bindRecordSource()

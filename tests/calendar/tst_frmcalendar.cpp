@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTableView>
@@ -141,6 +142,13 @@ private:
         for (const char* name : { "Text1", "Text2", "txtMonth", "TxtDay", "txtYear", "Text3" })
             texts << field(name)->text();
         return texts;
+    }
+    // A caption as it shows: the "&" before an access key is not drawn.
+    static QString shownText(QString caption) { return caption.remove(QLatin1Char('&')); }
+    void activate() const
+    {
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }
     const MessageRequest& lastMessage() { return dialogs().messages.constLast(); }
     QString listPath() const { return m_window->Data1().DatabaseName(); }
@@ -256,12 +264,13 @@ private slots:
         QVERIFY(widget->inherits(qPrintable(kind)));
         QCOMPARE(widget->parentWidget()->objectName(), parentName);
         QCOMPARE(widget->geometry(), twipsToRect(Twips { twips.x(), twips.y(), twips.width(), twips.height() }));
+        // The words shown; an access key only underlines one of their letters.
         if (auto* label = qobject_cast<QLabel*>(widget))
-            QCOMPARE(label->text(), caption);
+            QCOMPARE(shownText(label->text()), caption);
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
             QCOMPARE(edit->text(), caption);
         if (auto* button = qobject_cast<QPushButton*>(widget))
-            QCOMPARE(button->text(), caption);
+            QCOMPARE(shownText(button->text()), caption);
         if (auto* frame = qobject_cast<QGroupBox*>(widget))
             QCOMPARE(frame->title(), caption);
     }
@@ -336,6 +345,92 @@ private slots:
         }
         for (const char* spinner : { "VScroll1", "VScroll2", "VScroll3", "VScroll4" })
             QVERIFY(!(control<QScrollBar>(spinner)->focusPolicy() & Qt::TabFocus));
+    }
+
+    // The window cannot be made smaller than its design, whose every caption and field shows whole.
+    void windowKeepsItsDesignSizeAtLeast()
+    {
+        dialogs().answerMessage(MessageAnswer::Cancel);
+        openWindow();
+        QWidget* client = m_window->centralWidget();
+        const QSize designed = twipsToRect(Twips { 0, 0, 6990, 5235 }).size();
+        QCOMPARE(m_window->minimumSize(), QSize(designed.width(), designed.height() + m_window->menuBar()->height()));
+        m_window->resize(100, 80);
+        QTRY_COMPARE(client->size(), designed);
+        m_window->resize(designed.width() / 2, designed.height() * 2);
+        QTRY_COMPARE(client->width(), designed.width());
+    }
+
+    // F1, the print key and the quit key of the desktop run Help > Contents, File > Print and File > Exit.
+    void standardKeysRunTheirCommands()
+    {
+        openWindow(threeRows());
+        QCOMPARE(control<QAction>("mnuContents")->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        QCOMPARE(control<QAction>("mnuPrint")->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(control<QAction>("mnuExit")->shortcut(), QKeySequence(QKeySequence::Quit));
+        m_fakes->printers.outputFile = m_dir->filePath(QStringLiteral("list.pdf"));
+        activate();
+        QTest::keySequence(m_window.get(), QKeySequence(QKeySequence::HelpContents));
+        QTest::keySequence(m_window.get(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(m_fakes->log.filter(QRegularExpression(QStringLiteral("^(printer|help)"))),
+            (QStringList { "help", "printer" }));
+        // The quit key is a desktop's own (Ctrl+Q on X11): the test platform has none, the keyboard run has.
+        if (QKeySequence(QKeySequence::Quit).isEmpty())
+            return;
+        QTest::keySequence(m_window.get(), QKeySequence(QKeySequence::Quit));
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!m_window->Data1().isOpen());
+    }
+
+    // Alt with the underlined letter puts the focus into a field through its label, or presses a button.
+    void accessKeysReachTheirControls_data()
+    {
+        QTest::addColumn<QChar>("key");
+        QTest::addColumn<QString>("reached");
+        QTest::addColumn<QString>("underlined"); //!< the caption, with the key marked
+        const auto row = [](const char* tag, char key, const char* reached, const char* underlined) {
+            QTest::newRow(tag) << QChar::fromLatin1(key) << reached << underlined;
+        };
+        row("Name", 'N', "Text1", "&Name");
+        row("Occasion", 'C', "Text2", "O&ccasion");
+        row("Date: the month", 'T', "txtMonth", "Da&te");
+        row("Zuduza in", 'Z', "Text3", "&Zuduza in");
+        row("Add", 'A', "cmdAdd2", "&Add");
+        row("Delete", 'D', "cmdDelete", "&Delete");
+        row("# of Days", 'Y', "cmdDays", "# of Da&ys");
+        row("Refresh", 'R', "cmdSave", "&Refresh");
+    }
+    void accessKeysReachTheirControls()
+    {
+        QFETCH(QChar, key);
+        QFETCH(QString, reached);
+        QFETCH(QString, underlined);
+        openWindow(threeRows());
+        auto* target = control<QWidget>(qPrintable(reached));
+        auto* button = qobject_cast<QPushButton*>(target);
+        const QLabel* label = nullptr;
+        for (const QLabel* each : m_window->findChildren<QLabel*>()) {
+            if (each->buddy() == target)
+                label = each;
+        }
+        QVERIFY(button || label);
+        QCOMPARE(button ? button->text() : label->text(), underlined);
+        std::unique_ptr<QSignalSpy> clicks;
+        if (button) {
+            clicks = std::make_unique<QSignalSpy>(button, &QPushButton::clicked);
+            // Delete asks and "# of Days" tells: one answer each.
+            if (reached == QLatin1String("cmdDelete"))
+                dialogs().answerMessage(MessageAnswer::Cancel);
+            if (reached == QLatin1String("cmdDays"))
+                dialogs().answerMessage(MessageAnswer::Ok);
+        }
+        activate();
+        grid()->setFocus();
+        QTest::keyClick(m_window.get(), Qt::Key(key.unicode()), Qt::AltModifier);
+        if (button)
+            QTRY_COMPARE(clicks->count(), 1);
+        else
+            QTRY_COMPARE(QApplication::focusWidget(), target);
     }
 
     void resizerScalesControlsNotFonts()
