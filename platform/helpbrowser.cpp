@@ -1,30 +1,9 @@
 #include "helpbrowser.h"
 
+#include "helpwindow.h"
 #include "twips.h"
 
 #include <QApplication>
-#include <QTextBrowser>
-
-namespace {
-
-const QString kNotFound = QStringLiteral("Page not found");
-
-// Answers a missing page with a page that says so, rather than an empty window.
-class HelpPages final : public QTextBrowser
-{
-public:
-    QVariant loadResource(int type, const QUrl& name) override
-    {
-        QVariant resource = QTextBrowser::loadResource(type, name);
-        if (resource.isValid() || type != QTextDocument::HtmlResource)
-            return resource;
-        return QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1>"
-                              "<p>The help page <code>%2</code> is missing from this program.</p></body></html>")
-            .arg(kNotFound, name.toString().toHtmlEscaped());
-    }
-};
-
-} // namespace
 
 HelpBrowser::HelpBrowser(QUrl contents)
     : m_contents(std::move(contents))
@@ -33,12 +12,12 @@ HelpBrowser::HelpBrowser(QUrl contents)
 
 HelpBrowser::~HelpBrowser()
 {
-    delete m_browser;
+    delete m_window;
 }
 
-QTextBrowser* HelpBrowser::window() const
+HelpWindow* HelpBrowser::window() const
 {
-    return m_browser;
+    return m_window;
 }
 
 bool HelpBrowser::showContents(QWidget* /*owner*/, QString* error)
@@ -48,23 +27,18 @@ bool HelpBrowser::showContents(QWidget* /*owner*/, QString* error)
             *error = QStringLiteral("The help window needs a running desktop program.");
         return false;
     }
-    if (!m_browser) {
-        auto* browser = new HelpPages;
-        browser->setObjectName(QStringLiteral("helpBrowser"));
-        browser->setAttribute(Qt::WA_DeleteOnClose);
+    if (!m_window) {
+        auto* window = new HelpWindow(m_contents);
+        window->setAttribute(Qt::WA_DeleteOnClose);
         // The help stands beside the program: it never keeps the program running on its own.
-        browser->setAttribute(Qt::WA_QuitOnClose, false);
-        browser->resize(720, 540);
-        QObject::connect(browser, &QTextBrowser::sourceChanged, browser, [browser] {
-            const QString title = browser->documentTitle();
-            browser->setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
-        });
-        m_browser = browser;
-        centreOnScreen(browser);
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+        window->resize(720, 540);
+        m_window = window;
+        centreOnScreen(window);
     }
-    m_browser->setSource(m_contents);
-    m_browser->show();
-    m_browser->raise();
-    m_browser->activateWindow();
+    m_window->showContents();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
     return true;
 }

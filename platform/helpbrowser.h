@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QUrl>
 
-class QTextBrowser;
+class HelpWindow;
 
 // Shows the help pages compiled into the program in a window of their own, one window per program. A
 // page that is missing shows as a "Page not found" page in that window.
@@ -16,9 +16,9 @@ public:
     ~HelpBrowser() override;
     bool showContents(QWidget* owner, QString* error) override;
 
-    QTextBrowser* window() const; //!< the open help window, if any
+    HelpWindow* window() const; //!< the open help window, if any
 
 private:
     QUrl m_contents;
-    QPointer<QTextBrowser> m_browser;
+    QPointer<HelpWindow> m_window;
 };

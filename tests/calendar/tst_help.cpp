@@ -1,13 +1,17 @@
 #include "commands.h"
 #include "fakeservices.h"
 #include "helpbrowser.h"
+#include "helpwindow.h"
 #include "passrecord.h"
 #include "strictwarnings.h"
 
+#include <QAction>
 #include <QDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
 
 class TestHelp : public QObject
 {
@@ -24,13 +28,13 @@ private slots:
 
         QVERIFY(viewer.showContents(nullptr, &error));
 
-        QTextBrowser* window = viewer.window();
+        HelpWindow* window = viewer.window();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->objectName(), QStringLiteral("helpBrowser"));
-        QCOMPARE(window->source(), QUrl(QStringLiteral("qrc:/help/index.html")));
+        QCOMPARE(window->pages()->source(), QUrl(QStringLiteral("qrc:/help/index.html")));
         QCOMPARE(window->windowTitle(), QStringLiteral("Brightdate Help"));
-        QVERIFY(window->toPlainText().contains(QStringLiteral("Nudgeling")));
+        QVERIFY(window->pages()->toPlainText().contains(QStringLiteral("Nudgeling")));
 
         // Shown again, it is the same window; closed, it is gone and the next showing makes a new one.
         QVERIFY(viewer.showContents(nullptr, &error));
@@ -40,6 +44,53 @@ private slots:
         QVERIFY(viewer.showContents(nullptr, &error));
         QVERIFY(viewer.window());
         viewer.window()->close();
+    }
+
+    // Back, Forward and Contents on the toolbar, each enabled only where it leads somewhere; Escape closes.
+    // The title names the help on every page.
+    void toolbarNavigatesAndEscapeCloses()
+    {
+        HelpBrowser viewer;
+        QString error;
+        QVERIFY(viewer.showContents(nullptr, &error));
+        HelpWindow* window = viewer.window();
+        QTextBrowser* pages = window->pages();
+        auto* toolbar = window->findChild<QToolBar*>(QStringLiteral("helpToolbar"));
+        QVERIFY(toolbar);
+        QStringList captions;
+        for (QAction* action : toolbar->actions())
+            captions << action->text();
+        QCOMPARE(captions, (QStringList { "Back", "Forward", "Contents" }));
+        auto action = [window](const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); };
+        QCOMPARE(action("helpBack")->shortcut(), QKeySequence(QKeySequence::Back));
+        QCOMPARE(action("helpForward")->shortcut(), QKeySequence(QKeySequence::Forward));
+        auto press
+            = [toolbar](QAction* pressed) { QTest::mouseClick(toolbar->widgetForAction(pressed), Qt::LeftButton); };
+        const QUrl contents(QStringLiteral("qrc:/help/index.html"));
+        const QUrl calendar(QStringLiteral("qrc:/help/calendar.html"));
+        const QUrl backup(QStringLiteral("qrc:/help/backup.html"));
+
+        QVERIFY(!action("helpBack")->isEnabled());
+        QVERIFY(!action("helpForward")->isEnabled());
+        pages->setSource(calendar); // as a link does
+        pages->setSource(backup);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Brightdate Help"));
+        press(action("helpBack"));
+        QCOMPARE(pages->source(), calendar);
+        QVERIFY(action("helpForward")->isEnabled());
+        press(action("helpForward"));
+        QCOMPARE(pages->source(), backup);
+        QVERIFY(!action("helpForward")->isEnabled());
+        press(action("helpContents"));
+        QCOMPARE(pages->source(), contents);
+        press(action("helpBack"));
+        QCOMPARE(pages->source(), backup);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Brightdate Help"));
+
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(pages, Qt::Key_Escape);
+        QTRY_VERIFY(!viewer.window());
     }
 
     // The page on missed occasions names the file Nudgeling keeps its passes in, below XDG_STATE_HOME.
@@ -64,12 +115,12 @@ private slots:
         HelpBrowser viewer;
         QString error;
         QVERIFY(viewer.showContents(nullptr, &error));
-        QTextBrowser* window = viewer.window();
+        QTextBrowser* window = viewer.window()->pages();
 
         for (const QString& page : pages) {
             const QUrl pageUrl(QStringLiteral("qrc:/help/") + page);
             window->setSource(pageUrl);
-            QVERIFY2(!window->windowTitle().isEmpty() && window->windowTitle() != QStringLiteral("Page not found"),
+            QVERIFY2(!window->documentTitle().isEmpty() && window->documentTitle() != QStringLiteral("Page not found"),
                 qPrintable(page));
             // Every link of the page leads to a page that exists, and to an anchor on it.
             QStringList links;
@@ -92,7 +143,7 @@ private slots:
                 }
             }
         }
-        window->close();
+        viewer.window()->close();
     }
 
     void missingPageIsReportedInTheWindow()
@@ -102,10 +153,10 @@ private slots:
 
         QVERIFY(viewer.showContents(nullptr, &error));
 
-        QTextBrowser* window = viewer.window();
+        HelpWindow* window = viewer.window();
         QVERIFY(window);
-        QCOMPARE(window->windowTitle(), QStringLiteral("Page not found"));
-        QVERIFY(window->toPlainText().contains(QStringLiteral("qrc:/help/missing.html")));
+        QCOMPARE(window->pages()->documentTitle(), QStringLiteral("Page not found"));
+        QVERIFY(window->pages()->toPlainText().contains(QStringLiteral("qrc:/help/missing.html")));
         window->close();
     }
 
