@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -136,6 +137,13 @@ void frmCalendar::buildControls()
     MSFlexGrid1->setAccessibleName(QStringLiteral("Occasions"));
     MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(MSFlexGrid1->fontMetrics().height() + 4);
+    // Shown while there is no list, where the rows would be.
+    gridPlaceholder = new QLabel(QStringLiteral("No occasion list yet: click Add or Refresh to create one."));
+    gridPlaceholder->setObjectName(QStringLiteral("gridPlaceholder"));
+    gridPlaceholder->setForegroundRole(QPalette::PlaceholderText);
+    gridPlaceholder->hide();
+    auto* placeholderLayout = new QVBoxLayout(MSFlexGrid1->viewport());
+    placeholderLayout->addWidget(gridPlaceholder, 0, Qt::AlignCenter);
 
     Frame1 = makeControl<QGroupBox>(m_client, "Frame1", Twips { 120, 3120, 6735, 1815 });
     Frame1->setTitle(QStringLiteral("Edit"));
@@ -334,22 +342,30 @@ QLineEdit* frmCalendar::boundField(OccasionColumn column) const
 
 void frmCalendar::openRecordSource()
 {
+    if (!offerMissingList())
+        return;
+    attempt(QStringLiteral("The occasion list could not be opened."), [this] { m_data1.Refresh(); });
+}
+
+bool frmCalendar::offerMissingList()
+{
     const QString path = m_data1.DatabaseName();
     // Only where no file at all is named: a link, even one that leads nowhere, is the user's own.
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
-        const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-        MessageRequest offer;
-        offer.text = QStringLiteral("There is no occasion list (%1) in the folder %2.\n\n"
-                                    "Create an empty occasion list there?")
-                         .arg(OccasionPaths::kFileName, folder);
-        offer.buttons = MessageButtons::OkCancel;
-        offer.icon = MessageIcon::Question;
-        if (m_services.dialogs.message(offer) != MessageAnswer::Ok)
-            return; // the window stays with an empty grid
-        if (!attempt(QStringLiteral("The occasion list could not be created."), [&path] { createOccasionList(path); }))
-            return;
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        return true;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    MessageRequest offer;
+    offer.text = QStringLiteral("There is no occasion list (%1) in the folder %2.\n\n"
+                                "Create an empty occasion list there?")
+                     .arg(OccasionPaths::kFileName, folder);
+    offer.buttons = MessageButtons::OkCancel;
+    offer.okCaption = QStringLiteral("Create");
+    offer.icon = MessageIcon::Question;
+    if (m_services.dialogs.message(offer) != MessageAnswer::Ok) {
+        gridPlaceholder->show(); // the empty grid says how to make a list
+        return false;
     }
-    attempt(QStringLiteral("The occasion list could not be opened."), [this] { m_data1.Refresh(); });
+    return attempt(QStringLiteral("The occasion list could not be created."), [&path] { createOccasionList(path); });
 }
 
 void frmCalendar::Data1CurrentRowChanged()
@@ -403,6 +419,7 @@ void frmCalendar::writePendingEdit()
 
 void frmCalendar::Data1Reopened()
 {
+    gridPlaceholder->hide();
     refillGrid();
 }
 
@@ -474,6 +491,8 @@ void frmCalendar::MSFlexGrid1DblClick()
 
 void frmCalendar::cmdAdd2Clicked()
 {
+    if (!offerMissingList())
+        return;
     attempt(QStringLiteral("A new occasion could not be begun."), [this] {
         m_data1.Refresh();
         m_data1.AddNew();
@@ -535,6 +554,8 @@ void frmCalendar::cmdDaysClicked()
 
 void frmCalendar::cmdSaveClicked()
 {
+    if (!offerMissingList())
+        return;
     attempt(QStringLiteral("The occasion list could not be refreshed."), [this] { m_data1.Refresh(); });
 }
 

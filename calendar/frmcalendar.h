@@ -45,7 +45,8 @@ public:
     ~frmCalendar() override;
 
     // Opens the table once the window has loaded: the first row becomes current and the grid fills.
-    // When Zuduza.mdb is missing, offers to create an empty list in the current directory.
+    // When Zuduza.mdb is missing, offers to create an empty list in the current directory; Add and Refresh
+    // offer it again.
     void openRecordSource();
 
     RecordSource& Data1() { return m_data1; }
@@ -106,6 +107,7 @@ private:
     void Data1CurrentRowChanged();
     void Data1Reopened();
 
+    bool offerMissingList(); //!< false: there is no list to open, and the person chose to make none
     void runPrint();
     void runBackup();
     void runHelp();
@@ -142,6 +144,7 @@ private:
     QWidget* m_client = nullptr;
     QToolBar* Toolbar1 = nullptr;
     QTableView* MSFlexGrid1 = nullptr;
+    QLabel* gridPlaceholder = nullptr;
     QGroupBox* Frame1 = nullptr;
     QLabel* Name = nullptr;
     QLineEdit* Text1 = nullptr;

@@ -21,6 +21,7 @@ struct MessageRequest
     MessageIcon icon = MessageIcon::None;
     bool cancelIsDefault = false; //!< Cancel, not the first button, answers Enter
     bool systemModal = false; //!< stays above every other window
+    QString okCaption {}; //!< the OK button's words when they say what it does ("Create"); empty: OK
 };
 
 // The message and input windows: all that every program, Nudgeling included, asks the person.

@@ -40,6 +40,8 @@ MessageAnswer QtMessages::showMessage(const MessageRequest& request)
     const bool retry = request.buttons == MessageButtons::RetryDiscardCancel;
     QPushButton* first
         = retry ? add(QMessageBox::Retry, MessageAnswer::Retry) : add(QMessageBox::Ok, MessageAnswer::Ok);
+    if (!retry && !request.okCaption.isEmpty())
+        first->setText(request.okCaption);
     if (retry)
         add(QMessageBox::Discard, MessageAnswer::Discard);
     QPushButton* cancel

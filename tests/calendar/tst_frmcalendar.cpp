@@ -1034,25 +1034,33 @@ private slots:
     void missingListIsOfferedNeverReplaced_data()
     {
         QTest::addColumn<MessageAnswer>("answer");
-        QTest::newRow("accepted") << MessageAnswer::Ok;
-        QTest::newRow("declined") << MessageAnswer::Cancel;
+        QTest::addColumn<QString>("then"); //!< after Cancel: the button that offers the list again
+        QTest::newRow("accepted") << MessageAnswer::Ok << "";
+        QTest::newRow("declined") << MessageAnswer::Cancel << "";
+        QTest::newRow("declined, then Add") << MessageAnswer::Cancel << "cmdAdd2";
+        QTest::newRow("declined, then Refresh") << MessageAnswer::Cancel << "cmdSave";
     }
     void missingListIsOfferedNeverReplaced()
     {
         QFETCH(MessageAnswer, answer);
+        QFETCH(QString, then);
         dialogs().answerMessage(answer);
         openWindow();
         QCOMPARE(dialogs().messages.size(), 1);
-        QCOMPARE(lastMessage().text,
+        const MessageRequest offer = lastMessage();
+        QCOMPARE(offer.text,
             QStringLiteral("There is no occasion list (Zuduza.mdb) in the folder %1.\n\n"
                            "Create an empty occasion list there?")
                 .arg(QDir::currentPath()));
-        QCOMPARE(lastMessage().title, QStringLiteral("Brightdate"));
-        QCOMPARE(lastMessage().buttons, MessageButtons::OkCancel);
-        QCOMPARE(lastMessage().icon, MessageIcon::Question);
+        QCOMPARE(offer.title, QStringLiteral("Brightdate"));
+        QCOMPARE(offer.buttons, MessageButtons::OkCancel);
+        QCOMPARE(offer.okCaption, QStringLiteral("Create"));
+        QCOMPARE(offer.icon, MessageIcon::Question);
         QCOMPARE(grid()->model()->rowCount(), 0);
+        auto* placeholder = control<QLabel>("gridPlaceholder");
         if (answer == MessageAnswer::Ok) {
             QVERIFY(m_window->Data1().isOpen());
+            QVERIFY(!placeholder->isVisible());
             QCOMPARE(grid()->model()->columnCount(), 6);
             QVERIFY(readOccasionList(kList).isEmpty());
             // The new list takes a first occasion at once.
@@ -1060,10 +1068,33 @@ private slots:
             QTest::keyClicks(field("Text1"), QStringLiteral("Ann"));
             click("cmdSave");
             QCOMPARE(readOccasionList(kList).size(), 1);
-        } else {
-            QVERIFY(!QFile::exists(kList));
-            QVERIFY(!m_window->Data1().isOpen());
+            return;
         }
+        QVERIFY(!QFile::exists(kList));
+        QVERIFY(!m_window->Data1().isOpen());
+        // The empty grid says, in one line inside it, how to make a list.
+        QVERIFY(placeholder->isVisible());
+        QCOMPARE(placeholder->text(), QStringLiteral("No occasion list yet: click Add or Refresh to create one."));
+        QVERIFY(grid()->viewport()->isAncestorOf(placeholder));
+        QVERIFY(placeholder->fontMetrics().horizontalAdvance(placeholder->text()) <= grid()->viewport()->width());
+        if (then.isEmpty())
+            return;
+        // Add and Refresh offer the list again instead of failing on the missing file: declined, then taken.
+        dialogs().answerMessage(MessageAnswer::Cancel);
+        click(qPrintable(then));
+        QCOMPARE(dialogs().messages.size(), 2);
+        QVERIFY(!QFile::exists(kList));
+        QVERIFY(placeholder->isVisible());
+        dialogs().answerMessage(MessageAnswer::Ok);
+        click(qPrintable(then));
+        QCOMPARE(dialogs().messages.size(), 3);
+        for (const MessageRequest& message : std::as_const(dialogs().messages))
+            QCOMPARE(message.text, offer.text);
+        QVERIFY(m_window->Data1().isOpen());
+        QVERIFY(!placeholder->isVisible());
+        QCOMPARE(grid()->model()->columnCount(), 6);
+        // Add goes on to begin the new row, ready for typing.
+        QCOMPARE(m_window->Data1().hasCurrentRow(), then == QLatin1String("cmdAdd2"));
     }
 
     void badFileIsReportedAndLeftAlone()

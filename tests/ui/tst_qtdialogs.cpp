@@ -95,6 +95,22 @@ private slots:
         QCOMPARE(int(defaultShown), defaultButton);
     }
 
+    // A button that says what it does answers as OK.
+    void okButtonWithItsOwnWords()
+    {
+        QStringList captions;
+        whenModal([&](QWidget* modal) {
+            for (const QAbstractButton* button : modal->findChildren<QPushButton*>())
+                captions << button->text().remove(QLatin1Char('&'));
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        MessageRequest request { QStringLiteral("Create it?"), {}, MessageButtons::OkCancel };
+        request.okCaption = QStringLiteral("Create");
+        QCOMPARE(m_dialogs.message(request), MessageAnswer::Ok);
+        captions.sort();
+        QCOMPARE(captions, (QStringList { "Cancel", "Create" }));
+    }
+
     void systemModalStaysOnTop()
     {
         for (const bool systemModal : { false, true }) {
