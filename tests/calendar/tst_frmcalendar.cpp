@@ -1,3 +1,4 @@
+#include "accesskeys.h"
 #include "autoresizer.h"
 #include "connection.h"
 #include "fakeimportpreview.h"
@@ -380,6 +381,23 @@ private slots:
         QTest::keySequence(m_window.get(), QKeySequence(QKeySequence::Quit));
         QVERIFY(!m_window->isVisible());
         QVERIFY(!m_window->Data1().isOpen());
+    }
+
+    // No two access keys of the window share a letter, the menu bar's titles included, nor two entries of one
+    // menu. The walk sees the Edit frame's keys beside the menu bar's.
+    void accessKeysDoNotClash()
+    {
+        openWindow(threeRows());
+        QCOMPARE(accessKeyClashes(m_window.get()), QStringList());
+        QStringList windowKeys;
+        for (const AccessKey& key : collectAccessKeys(m_window.get())) {
+            if (key.scope == QLatin1String("window"))
+                windowKeys << key.key.toString();
+        }
+        windowKeys.sort();
+        QCOMPARE(windowKeys,
+            (QStringList {
+                "Alt+A", "Alt+C", "Alt+D", "Alt+F", "Alt+H", "Alt+N", "Alt+O", "Alt+R", "Alt+T", "Alt+Y", "Alt+Z" }));
     }
 
     // Alt with the underlined letter puts the focus into a field through its label, or presses a button.
