@@ -66,7 +66,7 @@ HelpWindow::HelpWindow(QUrl contents, QWidget* parent)
     QAction* forward = command("helpForward", QStringLiteral("Forward"),
         themeIcon(QStringLiteral("go-next"), QStyle::SP_ArrowForward, style()), QKeySequence::Forward);
     QAction* home = command("helpContents", QStringLiteral("Contents"),
-        themeIcon(QStringLiteral("go-home"), QStyle::SP_DirHomeIcon, style()), QKeySequence());
+        themeIcon(QStringLiteral("go-home"), QStyle::SP_DirHomeIcon, style()), QKeySequence(Qt::ALT | Qt::Key_Home));
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QAction::triggered, m_pages, &QTextBrowser::backward);

@@ -87,8 +87,13 @@ private slots:
         QCOMPARE(pages->source(), backup);
         QCOMPARE(window->windowTitle(), QStringLiteral("Brightdate Help"));
 
+        // Without a mouse: Alt+Left goes back, Alt+Home to the contents, as in a web browser.
         QApplication::setActiveWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(pages, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(pages->source(), calendar);
+        QTest::keyClick(pages, Qt::Key_Home, Qt::AltModifier);
+        QCOMPARE(pages->source(), contents);
         QTest::keyClick(pages, Qt::Key_Escape);
         QTRY_VERIFY(!viewer.window());
     }
