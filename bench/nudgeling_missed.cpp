@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -46,14 +47,28 @@ public:
     }
 };
 
+// The time this thread spent on the processor, which other work on a shared machine hardly moves.
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double medianMs(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
 
+struct Times
+{
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
 // Runs the pass `runs` times; with missed occasions on, the last pass lies kGapDays back before each.
-double timePasses(bool missedOn, int runs, CountingChannel& channel)
+Times timePasses(bool missedOn, int runs, CountingChannel& channel)
 {
     const QString list = OccasionPaths::currentDirectoryPath();
     QString error;
@@ -63,6 +78,7 @@ double timePasses(bool missedOn, int runs, CountingChannel& channel)
     }
     FixedClock clock;
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     for (int run = 0; run < runs; ++run) {
         if (missedOn && !PassRecord::setLastPass(list, kToday.addDays(-kGapDays), &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
@@ -71,12 +87,14 @@ double timePasses(bool missedOn, int runs, CountingChannel& channel)
         channel = CountingChannel();
         Nudgeling pass(clock, channel);
         QElapsedTimer timer;
+        const double cpuStart = threadCpuMs();
         timer.start();
         if (pass.load() != Nudgeling::Result::Finished)
             std::exit(1);
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        cpuTimes.push_back(threadCpuMs() - cpuStart);
     }
-    return medianMs(times);
+    return { medianMs(times), medianMs(cpuTimes) };
 }
 
 } // namespace
@@ -112,10 +130,11 @@ int main(int argc, char** argv)
     CloseAllDatabaseObjects();
 
     CountingChannel channel;
-    const double off = timePasses(false, runs, channel);
-    const double on = timePasses(true, runs, channel);
+    const Times off = timePasses(false, runs, channel);
+    const Times on = timePasses(true, runs, channel);
     std::printf("%d occasions, %d runs each: missed off %.1f ms, missed on (60-day gap, %lld missed) %.1f ms, "
-                "ratio %.2f\n",
-        count, runs, off, qlonglong(channel.missed), on, on / off);
+                "ratio %.2f; processor time %.1f ms against %.1f ms, ratio %.2f\n",
+        count, runs, off.wallMs, qlonglong(channel.missed), on.wallMs, on.wallMs / off.wallMs, off.cpuMs, on.cpuMs,
+        on.cpuMs / off.cpuMs);
     return 0;
 }

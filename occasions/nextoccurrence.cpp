@@ -2,8 +2,11 @@
 
 #include "occasiondate.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 
 namespace {
@@ -101,7 +104,36 @@ QLatin1String ordinalEnding(int ordinal)
     }
 }
 
+// An int's decimal text, as QString::number writes it, without an allocation of its own.
+class DecimalText
+{
+public:
+    explicit DecimalText(int value)
+        : m_size(size_t(std::to_chars(m_digits.data(), m_digits.data() + m_digits.size(), value).ptr - m_digits.data()))
+    {
+    }
+    QLatin1String text() const { return QLatin1String(m_digits.data(), qsizetype(m_size)); }
+
+private:
+    std::array<char, 12> m_digits {};
+    size_t m_size;
+};
+
 } // namespace
+
+std::optional<NextOccurrence> nextOccurrence(const OccasionDate& date, const QDate& today, Feb29Rule feb29)
+{
+    const YearAhead& ahead = yearAhead(today, feb29);
+    const Ahead& next = ahead.days[size_t(date.month)][size_t(date.day)];
+    if (!ahead.valid || next.daysUntil < 0)
+        return std::nullopt;
+    NextOccurrence result;
+    result.daysUntil = next.daysUntil;
+    // The ordinal gains one when this year's date has passed and the next one is next year's.
+    if (date.year)
+        result.ordinal = ahead.year - *date.year + (next.nextYear ? 1 : 0);
+    return result;
+}
 
 std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(
     std::string_view month, std::string_view day, std::string_view year, const QDate& today, Feb29Rule feb29)
@@ -109,16 +141,7 @@ std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(
     const auto date = readOccasionDateUtf8(month, day, year);
     if (!date)
         return std::nullopt;
-    const YearAhead& ahead = yearAhead(today, feb29);
-    const Ahead& next = ahead.days[size_t(date->month)][size_t(date->day)];
-    if (!ahead.valid || next.daysUntil < 0)
-        return std::nullopt;
-    NextOccurrence result;
-    result.daysUntil = next.daysUntil;
-    // The ordinal gains one when this year's date has passed and the next one is next year's.
-    if (date->year)
-        result.ordinal = ahead.year - *date->year + (next.nextYear ? 1 : 0);
-    return result;
+    return nextOccurrence(*date, today, feb29);
 }
 
 std::optional<NextOccurrence> ComputeNextOccurrence(const QString& month,
@@ -141,22 +164,25 @@ std::optional<NextOccurrence> ComputeNextOccurrence(const QString& month,
         std::string_view(yearUtf8.constData(), size_t(yearUtf8.size())), today, feb29);
 }
 
+// QStringBuilder joins each sentence in one allocation: the missed-occasions list may hold thousands.
 QString inDaysSentence(const OccasionRecord& record, const NextOccurrence& next)
 {
-    const QString ordinal = next.ordinal ? QString::number(*next.ordinal) + QLatin1Char(' ') : QString();
-    return record.name + QLatin1String("'s ") + ordinal + record.occasion + QLatin1String(" in ")
-        + QString::number(next.daysUntil) + QLatin1String(" Days");
+    const QString ordinal = next.ordinal ? QString::number(*next.ordinal) % QLatin1Char(' ') : QString();
+    return record.name % QLatin1String("'s ") % ordinal % record.occasion % QLatin1String(" in ")
+        % QString::number(next.daysUntil) % QLatin1String(" Days");
 }
 
 QString todaySentence(const OccasionRecord& record)
 {
-    return record.name + QLatin1String("'s ") + record.occasion + QLatin1String(" is Today!");
+    return record.name % QLatin1String("'s ") % record.occasion % QLatin1String(" is Today!");
 }
 
 QString pastSentence(const OccasionRecord& record, const std::optional<int>& ordinal, int daysAgo)
 {
-    const QString ordinalText
-        = ordinal ? QString::number(*ordinal) + ordinalEnding(*ordinal) + QLatin1Char(' ') : QString();
-    return record.name + QLatin1String("'s ") + ordinalText + record.occasion + QLatin1String(" was ")
-        + QString::number(daysAgo) + QLatin1String(" Days ago");
+    // The numbers are written in place: the missed-occasions list makes thousands of these at once.
+    const DecimalText ordinalDigits(ordinal.value_or(0));
+    const bool withOrdinal = ordinal.has_value();
+    return record.name % QLatin1String("'s ") % (withOrdinal ? ordinalDigits.text() : QLatin1String())
+        % (withOrdinal ? ordinalEnding(*ordinal) : QLatin1String()) % QLatin1String(withOrdinal ? " " : "")
+        % record.occasion % QLatin1String(" was ") % DecimalText(daysAgo).text() % QLatin1String(" Days ago");
 }

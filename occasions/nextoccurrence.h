@@ -1,5 +1,6 @@
 #pragma once
 
+#include "occasiondate.h"
 #include "occasionrecord.h"
 
 #include <QDate>
@@ -37,6 +38,9 @@ std::optional<NextOccurrence> ComputeNextOccurrence(const QString& month,
     const QDate& today,
     OccurrenceTexts* texts = nullptr,
     Feb29Rule feb29 = Feb29Rule::ObservedOnFeb28);
+
+// The same for a date already read: a pass that asks about one row on two days reads its texts once.
+std::optional<NextOccurrence> nextOccurrence(const OccasionDate& date, const QDate& today, Feb29Rule feb29);
 
 // The same on UTF-8 texts as the store keeps them, without the working texts: for passes over many rows.
 std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(std::string_view month,

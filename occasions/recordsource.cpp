@@ -155,15 +155,13 @@ struct RecordSource::Private final : OpenObject
             Sqlite::bindText(rows.get(), 1, list + QLatin1Char(']'));
         }
         Sqlite::KeyOrder order;
-        std::vector<std::string> texts(columns.size());
+        const ScanRow row(rows.get(), columns.size());
         int rc = SQLITE_ROW;
         while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
             const qint64 key = sqlite3_column_int64(rows.get(), 0);
             if (!order.advance(key))
                 failDamaged();
-            for (size_t i = 0; i < texts.size(); ++i)
-                Sqlite::columnUtf8(rows.get(), int(i) + 1, texts[i]);
-            visit(key, texts);
+            visit(key, row);
         }
         if (rc != SQLITE_DONE)
             fail();
@@ -546,6 +544,18 @@ std::optional<qint64> RecordSource::currentKey() const
     if (d->position != Private::Position::Row)
         return std::nullopt;
     return d->key;
+}
+
+ScanRow::ScanRow(sqlite3_stmt* statement, size_t columns)
+    : m_statement(statement)
+    , m_numbers(columns)
+{
+}
+
+std::string_view ScanRow::text(size_t column) const
+{
+    // The key is the statement's first column.
+    return Sqlite::columnUtf8(m_statement, int(column) + 1, m_numbers.at(column));
 }
 
 void RecordSource::scan(const std::vector<OccasionColumn>& columns, const ScanVisitor& visit) const

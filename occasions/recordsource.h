@@ -11,7 +11,24 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+struct sqlite3_stmt;
+
+// One row of a scan. Each text is read from the engine only when asked for, as the engine keeps it
+// (UTF-8), so a pass that needs some columns for a few rows only pays for those. A text stays valid
+// until the visitor returns.
+class ScanRow
+{
+public:
+    ScanRow(sqlite3_stmt* statement, size_t columns);
+    std::string_view text(size_t column) const; //!< the column's place in the scan's list
+
+private:
+    sqlite3_stmt* m_statement;
+    mutable std::vector<std::string> m_numbers; //!< a number's text, kept while the visitor runs
+};
 
 // The record source bound to a window: one open table, its current row and the pending edit of that
 // row. Every failure of the engine is thrown as StoreError. Rows are looked up one at a time by key,
@@ -64,9 +81,9 @@ public:
     std::optional<qint64> currentKey() const; //!< the current stored row's key; none when there is none
 
     // Every stored row once, in the table's order, in one read that is over when this returns, so another
-    // program can write as soon as it is done. The visitor gets each row's key and the texts of `columns`
-    // as the engine keeps them (UTF-8). Does not move the current row.
-    using ScanVisitor = std::function<void(qint64 key, const std::vector<std::string>& texts)>;
+    // program can write as soon as it is done. The visitor gets each row's key and its texts of `columns`.
+    // Does not move the current row.
+    using ScanVisitor = std::function<void(qint64 key, const ScanRow& row)>;
     void scan(const std::vector<OccasionColumn>& columns, const ScanVisitor& visit) const;
     // The same for the rows of these keys that are still stored, in one statement however many they are.
     void scan(

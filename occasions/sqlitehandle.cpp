@@ -148,21 +148,19 @@ QString columnText(sqlite3_stmt* statement, int column)
     }
 }
 
-void columnUtf8(sqlite3_stmt* statement, int column, std::string& text)
+std::string_view columnUtf8(sqlite3_stmt* statement, int column, std::string& scratch)
 {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_NULL:
-        text.clear();
-        return;
+        return {};
     case SQLITE_FLOAT:
-        text = columnText(statement, column).toStdString();
-        return;
+        scratch = columnText(statement, column).toStdString();
+        return scratch;
     default:
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        if (bytes)
-            text.assign(bytes, size_t(sqlite3_column_bytes(statement, column)));
-        else
-            text.clear();
+        if (!bytes)
+            return {};
+        return { bytes, size_t(sqlite3_column_bytes(statement, column)) };
     }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sqlite3.h>
 #include <string>
+#include <string_view>
 
 // The one thin RAII layer over the sqlite3 C API that the whole store goes through.
 
@@ -59,7 +60,8 @@ void bindDouble(sqlite3_stmt* statement, int index, double value);
 void bindNull(sqlite3_stmt* statement, int index);
 void bindValue(sqlite3_stmt* statement, int index, const sqlite3_value* value);
 QString columnText(sqlite3_stmt* statement, int column); //!< NULL reads as ""
-void columnUtf8(sqlite3_stmt* statement, int column, std::string& text); //!< the same text, as UTF-8
+// The same text as UTF-8, valid until the statement steps on; a number is written into `scratch`.
+std::string_view columnUtf8(sqlite3_stmt* statement, int column, std::string& scratch);
 void execute(sqlite3* db, const QString& sql, const QString& path);
 
 // A walk in key order must find every key above the one before. A damaged file can hand back a key

@@ -1,6 +1,7 @@
 #include "nudgeling.h"
 
 #include "clock.h"
+#include "occasiondate.h"
 #include "occasionlist.h"
 #include "occasionpaths.h"
 #include "passrecord.h"
@@ -114,15 +115,20 @@ void Nudgeling::findDueRows()
     const QDate today = m_clock.today();
     m_due.clear();
     m_missed.clear();
-    Data1.scan({ OccasionColumn::Month, OccasionColumn::Day, OccasionColumn::Year, OccasionColumn::ZuduzaIn },
-        [&](qint64 key, const std::vector<std::string>& texts) {
-            if (isDue(
-                    ComputeNextOccurrenceUtf8(texts[0], texts[1], texts[2], today, m_feb29), readRemindIn(texts[3]), 1))
+    m_missedNames.clear();
+    Data1.scan({ OccasionColumn::Month, OccasionColumn::Day, OccasionColumn::Year, OccasionColumn::ZuduzaIn,
+                   OccasionColumn::Name, OccasionColumn::Occasion },
+        [&](qint64 key, const ScanRow& row) {
+            const auto date = readOccasionDateUtf8(row.text(0), row.text(1), row.text(2));
+            if (!date)
+                return;
+            if (isDue(nextOccurrence(*date, today, m_feb29), readRemindIn(row.text(3)), 1))
                 m_due.push_back(key);
-            if (m_skipped
-                && fellOn(
-                    ComputeNextOccurrenceUtf8(texts[0], texts[1], texts[2], m_skipped->first, m_feb29), *m_skipped))
-                m_missed.push_back(key);
+            if (!m_skipped)
+                return;
+            // The names are read only for the few rows that need a sentence.
+            if (const auto past = fellOn(nextOccurrence(*date, m_skipped->first, m_feb29), *m_skipped))
+                noteMissed(key, past->day, past->ordinal, row.text(4), row.text(5));
         });
 }
 
@@ -145,34 +151,58 @@ void Nudgeling::remindOfMissed()
 {
     if (!m_skipped)
         return;
-    std::vector<std::pair<QDate, QString>> lines;
-    // Once for the whole list: nothing waits for the person while it is made, and each reading of the
-    // clock asks the system for the time zone.
+    // Reminders came first: read the rows again, as the reminders read theirs, since Brightdate may have
+    // changed them while one was up. Without reminders the walk has just read them.
+    if (!m_due.empty())
+        readMissedAgain();
+    if (m_missed.empty())
+        return;
+    // Oldest first; rows of one day in the table's order.
+    std::stable_sort(
+        m_missed.begin(), m_missed.end(), [](const MissedRow& a, const MissedRow& b) { return a.day < b.day; });
+    // Once for the whole list: each reading of the clock asks the system for the time zone.
     const QDate today = m_clock.today();
+    MissedOccasions missed;
+    missed.sentences.reserve(qsizetype(m_missed.size()));
+    OccasionRecord row;
+    for (const MissedRow& past : m_missed) {
+        const std::string_view names = std::string_view(m_missedNames).substr(past.namesAt);
+        row.name = QString::fromUtf8(names.substr(0, past.nameSize));
+        row.occasion = QString::fromUtf8(names.substr(past.nameSize, past.occasionSize));
+        missed.sentences << pastSentence(row, past.ordinal, int(past.day.daysTo(today)));
+    }
+    m_channel.remindOfMissed(missed);
+}
+
+void Nudgeling::readMissedAgain()
+{
+    std::vector<qint64> keys;
+    keys.reserve(m_missed.size());
+    for (const MissedRow& row : m_missed)
+        keys.push_back(row.key);
+    m_missed.clear();
+    m_missedNames.clear();
     try {
-        // Read again in one go, as the reminders read theirs: Brightdate may have changed the rows meanwhile.
-        Data1.scan(m_missed, { kOccasionColumns.begin(), kOccasionColumns.end() },
-            [&](qint64 /*key*/, const std::vector<std::string>& texts) {
+        Data1.scan(keys,
+            { OccasionColumn::Month, OccasionColumn::Day, OccasionColumn::Year, OccasionColumn::Name,
+                OccasionColumn::Occasion },
+            [&](qint64 key, const ScanRow& row) {
                 const auto past = fellOn(
-                    ComputeNextOccurrenceUtf8(texts[2], texts[3], texts[4], m_skipped->first, m_feb29), *m_skipped);
-                if (!past)
-                    return;
-                OccasionRecord row;
-                for (size_t i = 0; i < texts.size(); ++i)
-                    row.text(kOccasionColumns[i]) = QString::fromStdString(texts[i]);
-                lines.emplace_back(past->day, pastSentence(row, past->ordinal, int(past->day.daysTo(today))));
+                    ComputeNextOccurrenceUtf8(row.text(0), row.text(1), row.text(2), m_skipped->first, m_feb29),
+                    *m_skipped);
+                if (past)
+                    noteMissed(key, past->day, past->ordinal, row.text(3), row.text(4));
             });
     } catch (const StoreError&) {
         // Rows that cannot be read again are left out, like bad dates; those read before still count.
     }
-    if (lines.empty())
-        return;
-    // Oldest first; rows of one day in the table's order.
-    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    MissedOccasions missed;
-    for (const auto& line : lines)
-        missed.sentences << line.second;
-    m_channel.remindOfMissed(missed);
+}
+
+void Nudgeling::noteMissed(
+    qint64 key, const QDate& day, std::optional<int> ordinal, std::string_view name, std::string_view occasion)
+{
+    m_missed.push_back({ key, day, ordinal, m_missedNames.size(), name.size(), occasion.size() });
+    m_missedNames.append(name).append(occasion);
 }
 
 void Nudgeling::recordPass(const QDate& day)

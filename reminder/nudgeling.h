@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class IClock;
@@ -21,7 +23,8 @@ class IReminderChannel;
 //
 // When the person has asked for missed occasions, a pass that comes two or more days after the last one
 // (kept per list in the state folder) ends with one more delivery: the occasions of the days in between,
-// picked out by the same walk and read again after the reminders, all of them in one statement.
+// picked out by the same walk. When reminders came first, the person may have changed the list while
+// one was up, so those rows are read again after them, all of them in one statement.
 class Nudgeling final : public QObject
 {
     Q_OBJECT
@@ -50,6 +53,7 @@ private:
     void findDueRows();
     void remindOf(qint64 key);
     void remindOfMissed();
+    void readMissedAgain();
     void recordPass(const QDate& day);
     void reportFailure(const StoreError& error);
 
@@ -60,5 +64,20 @@ private:
     std::vector<qint64> m_due;
     Feb29Rule m_feb29 = Feb29Rule::ObservedOnFeb28; //!< the person's choice, read once per pass
     std::optional<SkippedDays> m_skipped; //!< none: missed occasions not wanted, or no day skipped
-    std::vector<qint64> m_missed; //!< the rows whose day fell on a skipped day
+    // A row whose day fell on a skipped day. Its name and occasion are kept as read, one after the other,
+    // in m_missedNames: a long gap over a large list finds thousands of rows, and an allocation for each
+    // text would cost as much as the walk itself.
+    struct MissedRow
+    {
+        qint64 key = 0;
+        QDate day; //!< the skipped day it fell on
+        std::optional<int> ordinal;
+        size_t namesAt = 0;
+        size_t nameSize = 0;
+        size_t occasionSize = 0;
+    };
+    void noteMissed(
+        qint64 key, const QDate& day, std::optional<int> ordinal, std::string_view name, std::string_view occasion);
+    std::vector<MissedRow> m_missed;
+    std::string m_missedNames;
 };

@@ -550,8 +550,8 @@ void TestOccasionStore::hostileLists()
         QStringList scanned;
         QList<qint64> scannedKeys;
         const QString scanFailure = failureOf([&] {
-            source.scan({ OccasionColumn::Name }, [&](qint64 key, const std::vector<std::string>& texts) {
-                scanned << QString::fromStdString(texts[0]);
+            source.scan({ OccasionColumn::Name }, [&](qint64 key, const ScanRow& row) {
+                scanned << QString::fromUtf8(row.text(0));
                 scannedKeys << key;
             });
         });

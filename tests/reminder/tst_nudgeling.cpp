@@ -474,6 +474,10 @@ void TestNudgeling::missedOccasions_data()
                "Ida's 22nd Birthday was 60 Days ago\nCleo's 24th Wedding was 10 Days ago\n"
                "Ben's 25th Birthday was 9 Days ago\nEve's 45th Birthday was 6 Days ago\n"
                "Fay's 13th Birthday was 5 Days ago\nJo's Birthday was 4 Days ago\nAnn's 55th Birthday was 1 Days ago" };
+    // No reminder came first, so the sentences come from the walk's own reading of the rows.
+    QTest::newRow("nothing due today") << true << QDate(2025, 3, 4) << QDate(2025, 3, 7) << false
+                                       << QStringList { "Ann's 55th Birthday was 2 Days ago\n"
+                                                        "Dan's 35th Birthday was 1 Days ago" };
     QTest::newRow("days skipped, none fell on them")
         << true << QDate(2025, 1, 10) << QDate(2025, 1, 20) << false << QStringList();
     QTest::newRow("first pass") << true << QDate() << mar6 << false << QStringList { dan };
