@@ -5,14 +5,18 @@
 #include "timetext.h"
 #include "twips.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -24,6 +28,26 @@ const QString kAlarmCaption = QStringLiteral("Alarm Clock");
 constexpr qint64 kLatestRingSeconds = 300;
 constexpr int kShutdownField = 4;
 
+// A plain top-level widget reads as a "filler" to a screen reader, which may then not announce it at all.
+QAccessibleInterface* accessibleAsWindow(const QString& className, QObject* object)
+{
+    if (object && object->isWidgetType() && className == QLatin1String(frmAlarm::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+// Where the wave picker opens: the folder of the sound already chosen, else the desktop's sounds.
+QString soundFolder(const QString& chosen)
+{
+    if (!chosen.trimmed().isEmpty()) {
+        const QFileInfo folder(QFileInfo(chosen).absolutePath());
+        if (folder.isDir())
+            return folder.filePath();
+    }
+    return QStandardPaths::locate(
+        QStandardPaths::GenericDataLocation, QStringLiteral("sounds"), QStandardPaths::LocateDirectory);
+}
+
 } // namespace
 
 frmAlarm::frmAlarm(Services& services, QWidget* parent)
@@ -32,12 +56,21 @@ frmAlarm::frmAlarm(Services& services, QWidget* parent)
             | Qt::WindowCloseButtonHint)
     , m_services(services)
 {
+    static const bool readAsWindow = [] {
+        QAccessible::installFactory(accessibleAsWindow);
+        return true;
+    }();
+    Q_UNUSED(readAsWindow)
     setWindowTitle(QStringLiteral("Chimewatch"));
     setWindowIcon(AlarmIcons::windowIcon());
     resize(twipsToPixels(4680), twipsToPixels(4665));
     buildControls();
     wireEvents();
+    // Shrinking would cut captions and fields, and growing moves no control.
+    setMinimumSize(size());
     centreOnScreen(this);
+    // A person who starts typing types the first alarm's time.
+    txtAlarm1->setFocus();
     Timer1->start();
 }
 
@@ -50,7 +83,7 @@ void frmAlarm::buildControls()
         { "Label2", ControlKind::Label, { 480, 240, 855, 255 }, "Time Now", storeIn<&frmAlarm::Label2> },
         { "lblTime", ControlKind::Label, { 1560, 120, 2535, 495 }, " ", storeIn<&frmAlarm::lblTime> },
 
-        { "Label3", ControlKind::Label, { 120, 720, 615, 255 }, "Alarm 1" },
+        { "Label3", ControlKind::Label, { 120, 720, 615, 255 }, "Alarm &1" },
         { "Label1", ControlKind::Label, { 1080, 720, 1215, 255 }, "Enter a Message" },
         { "Label4", ControlKind::Label, { 2520, 720, 1215, 255 }, "Run a Program" },
         { "txtAlarm1", ControlKind::Field, { 120, 960, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm1>, "Alarm 1" },
@@ -59,7 +92,7 @@ void frmAlarm::buildControls()
         { "cmdRun", ControlKind::Button, { 4200, 960, 375, 285 }, ":::", storeIn<&frmAlarm::cmdRun>,
             "Choose a program for alarm 1" },
 
-        { "Label5", ControlKind::Label, { 120, 1320, 615, 255 }, "Alarm 2" },
+        { "Label5", ControlKind::Label, { 120, 1320, 615, 255 }, "Alarm &2" },
         { "Label6", ControlKind::Label, { 1080, 1320, 1215, 255 }, "Enter a Message" },
         { "Label7", ControlKind::Label, { 2520, 1320, 1215, 255 }, "Run a Program" },
         { "txtAlarm2", ControlKind::Field, { 120, 1560, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm2>, "Alarm 2" },
@@ -68,7 +101,7 @@ void frmAlarm::buildControls()
         { "Command1", ControlKind::Button, { 4200, 1560, 375, 285 }, ":::", storeIn<&frmAlarm::Command1>,
             "Choose a program for alarm 2" },
 
-        { "Label8", ControlKind::Label, { 120, 1920, 615, 255 }, "Alarm 3" },
+        { "Label8", ControlKind::Label, { 120, 1920, 615, 255 }, "Alarm &3" },
         { "Label9", ControlKind::Label, { 1080, 1920, 1215, 255 }, "Enter a Message" },
         { "Label10", ControlKind::Label, { 2520, 1920, 1215, 255 }, "Run a Program" },
         { "txtAlarm3", ControlKind::Field, { 120, 2160, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm3>, "Alarm 3" },
@@ -77,7 +110,7 @@ void frmAlarm::buildControls()
         { "Command2", ControlKind::Button, { 4200, 2160, 375, 285 }, ":::", storeIn<&frmAlarm::Command2>,
             "Choose a program for alarm 3" },
 
-        { "Label11", ControlKind::Label, { 120, 2520, 615, 255 }, "Alarm 4" },
+        { "Label11", ControlKind::Label, { 120, 2520, 615, 255 }, "Alarm &4" },
         { "Label12", ControlKind::Label, { 1080, 2520, 1215, 255 }, "Enter a Message" },
         { "Label13", ControlKind::Label, { 2520, 2520, 1215, 255 }, "Run a Program" },
         { "txtAlarm4", ControlKind::Field, { 120, 2760, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm4>, "Alarm 4" },
@@ -86,26 +119,41 @@ void frmAlarm::buildControls()
         { "Command3", ControlKind::Button, { 4200, 2760, 375, 285 }, ":::", storeIn<&frmAlarm::Command3>,
             "Choose a program for alarm 4" },
 
-        { "Label14", ControlKind::Label, { 120, 3240, 1815, 255 }, "Shut Down Windows at" },
+        { "Label14", ControlKind::Label, { 120, 3240, 1815, 255 }, "Shut &Down Windows at" },
         { "txtAlarm5", ControlKind::Field, { 2040, 3240, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm5>,
             "Shut Down Windows at" },
         { "Check1", ControlKind::CheckBox, { 3120, 3240, 135, 315 }, "Check1", storeIn<&frmAlarm::Check1>,
             "Prompt before Shut Down" },
-        { "Label15", ControlKind::Label, { 3360, 3240, 1215, 375 }, "Prompt before Shut Down",
+        { "Label15", ControlKind::Label, { 3360, 3240, 1215, 375 }, "&Prompt before Shut Down",
             storeIn<&frmAlarm::Label15> },
 
-        { "Label16", ControlKind::Label, { 120, 3720, 975, 255 }, "Wave Sound" },
+        { "Label16", ControlKind::Label, { 120, 3720, 975, 255 }, "&Wave Sound" },
         { "Text1", ControlKind::Field, { 1320, 3720, 2775, 285 }, nullptr, storeIn<&frmAlarm::Text1>, "Wave Sound" },
         { "Command4", ControlKind::Button, { 4080, 3720, 375, 285 }, ":::", storeIn<&frmAlarm::Command4>,
             "Choose a wave sound" },
 
-        { "cmdAlarm", ControlKind::Button, { 120, 4200, 1695, 375 }, "Send to Tray", storeIn<&frmAlarm::cmdAlarm> },
-        { "cmdClose", ControlKind::Button, { 2880, 4200, 1695, 375 }, "Close ", storeIn<&frmAlarm::cmdClose> },
+        { "cmdAlarm", ControlKind::Button, { 120, 4200, 1695, 375 }, "&Send to Tray", storeIn<&frmAlarm::cmdAlarm> },
+        { "cmdClose", ControlKind::Button, { 2880, 4200, 1695, 375 }, "&Close ", storeIn<&frmAlarm::cmdClose> },
     };
     makeControls(*this, this, kLayout);
 
+    // A row's label takes the person to its first field with Alt and the label's key.
+    const std::pair<const char*, QWidget*> buddies[]
+        = { { "Label3", txtAlarm1 }, { "Label5", txtAlarm2 }, { "Label8", txtAlarm3 }, { "Label11", txtAlarm4 },
+              { "Label14", txtAlarm5 }, { "Label15", Check1 }, { "Label16", Text1 } };
+    for (const auto& [label, buddy] : buddies)
+        findChild<QLabel*>(QString::fromLatin1(label))->setBuddy(buddy);
+    // The pickers' ":::" says nothing to a person who sees it: the name a screen reader says is the tooltip.
+    for (QPushButton* picker : { cmdRun, Command1, Command2, Command3, Command4 })
+        picker->setToolTip(picker->accessibleName());
+    // Clicking the check box's visible text ticks it, as clicking a check box's own text does.
+    Label15->installEventFilter(this);
+
     lblTime->setFont(designFont(18, QFont::Bold));
     lblTime->setForegroundRole(QPalette::WindowText);
+    // At its designed width only the box shows, and most styles draw a wider one, cut at its right edge.
+    const int box = qMin(Check1->width(), Check1->height());
+    Check1->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(box));
     Label15->setWordWrap(true);
     Label15->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -141,6 +189,14 @@ void frmAlarm::wireEvents()
 
 bool frmAlarm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Label15 && event->type() == QEvent::MouseButtonRelease) {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (release->button() == Qt::LeftButton && Label15->rect().contains(release->position().toPoint())) {
+            Check1->setFocus(Qt::MouseFocusReason);
+            Check1->click();
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         // Only a move to another control counts: not the window losing activation, not a context menu.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -229,7 +285,8 @@ void frmAlarm::pickProgram(QLineEdit* field)
     m_CDB.CancelError = true;
     m_CDB.FileName = QString();
     m_CDB.Filter = kProgramFilter;
-    if (const std::optional<QString> chosen = showOpen())
+    // Linux programs carry no ".exe": the picker also shows every file the person may run.
+    if (const std::optional<QString> chosen = showOpen(QString(), true))
         field->setText(*chosen);
 }
 
@@ -237,13 +294,14 @@ void frmAlarm::pickProgram(QLineEdit* field)
 void frmAlarm::Command4Clicked()
 {
     m_CDB.Filter = kWaveFilter;
-    if (const std::optional<QString> chosen = showOpen())
+    if (const std::optional<QString> chosen = showOpen(soundFolder(Text1->text()), false))
         Text1->setText(*chosen);
 }
 
-std::optional<QString> frmAlarm::showOpen()
+std::optional<QString> frmAlarm::showOpen(const QString& folder, bool executables)
 {
-    std::optional<QString> chosen = m_services.files.openFile(FileOpenRequest { m_CDB.FileName, m_CDB.Filter });
+    std::optional<QString> chosen
+        = m_services.files.openFile(FileOpenRequest { m_CDB.FileName, m_CDB.Filter, folder, executables });
     if (chosen)
         m_CDB.FileName = *chosen;
     return chosen;

@@ -81,7 +81,7 @@ private:
     void txtAlarm5LostFocus();
 
     void pickProgram(QLineEdit* field);
-    std::optional<QString> showOpen();
+    std::optional<QString> showOpen(const QString& folder, bool executables);
     void checkTime(QLineEdit* field);
     void applyCaptionRule();
 

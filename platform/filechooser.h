@@ -7,6 +7,8 @@ struct FileOpenRequest
 {
     QString fileName; //!< preset name shown when the dialog opens
     QString filter; //!< "description|patterns|description|patterns..."
+    QString folder; //!< where the dialog opens; empty: the preset name's folder, else the current one
+    bool executables = false; //!< the first filter also shows every file the user may run, whatever its name
 };
 
 struct FileSaveRequest

@@ -12,5 +12,6 @@ protected:
     std::optional<QString> showFileSave(const FileSaveRequest& request) override;
 };
 
-// "Wav Files (*.wav)|*.wav;" -> "Wav Files (*.wav) (*.wav)" name filters for QFileDialog.
+// "Wav Files (*.wav)|*.wav;" -> "Wav Files (*.wav)", "Contacts|*.vcf" -> "Contacts (*.vcf)": name filters for
+// QFileDialog, each pattern list named once.
 QStringList nameFiltersFromPairs(const QString& pairs);

@@ -1,12 +1,15 @@
 #include "twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace {
 
@@ -25,6 +28,18 @@ Control* makeCaptioned(QWidget* parent, const char* name, const Twips& geometry,
     if (caption)
         control->setText(QString::fromUtf8(caption));
     return control;
+}
+
+// A spinner is a scroll bar too short for two arrows by most styles' rules, and "Windows" then draws a blank
+// slab; Fusion shares the height between the arrows, whatever style the desktop picks for the rest.
+QStyle* spinnerStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+        style->setParent(qApp); // gone with the application, after its windows
+    }
+    return style;
 }
 
 } // namespace
@@ -59,8 +74,11 @@ QWidget* makeControl(QWidget* parent, const char* name, ControlKind kind, const 
     }
     case ControlKind::CheckBox:
         return makeCaptioned<QCheckBox>(parent, name, geometry, caption);
-    case ControlKind::ScrollBar:
-        return makeControl<QScrollBar>(parent, name, geometry);
+    case ControlKind::ScrollBar: {
+        auto* spinner = makeControl<QScrollBar>(parent, name, geometry);
+        spinner->setStyle(spinnerStyle());
+        return spinner;
+    }
     }
     Q_UNREACHABLE();
 }

@@ -33,7 +33,7 @@ enum class ControlKind {
     Field, //!< QLineEdit
     Button, //!< QPushButton, never a default button: Enter does not press it unless it has the focus
     CheckBox, //!< QCheckBox
-    ScrollBar, //!< QScrollBar, vertical
+    ScrollBar, //!< QScrollBar, vertical, drawn by Fusion under any style: a spinner is too short for most
 };
 
 // Creates a named control of that kind at its designed place; a caption, where given, becomes its text.

@@ -1,13 +1,21 @@
+#include "accesskeys.h"
+#include "desktopstyle.h"
 #include "fakeservices.h"
 #include "frmalarm.h"
 #include "strictwarnings.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStyleOption>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -77,43 +85,43 @@ private slots:
         const QString blank = QStringLiteral(" ");
         row("Label2", "QLabel", "Time Now", { 480, 240, 855, 255 });
         row("lblTime", "QLabel", blank, { 1560, 120, 2535, 495 });
-        row("Label3", "QLabel", "Alarm 1", { 120, 720, 615, 255 });
+        row("Label3", "QLabel", "Alarm &1", { 120, 720, 615, 255 });
         row("Label1", "QLabel", "Enter a Message", { 1080, 720, 1215, 255 });
         row("Label4", "QLabel", "Run a Program", { 2520, 720, 1215, 255 });
         row("txtAlarm1", "QLineEdit", blank, { 120, 960, 855, 285 });
         row("txtMsg", "QLineEdit", blank, { 1080, 960, 1335, 285 });
         row("txtRun1", "QLineEdit", blank, { 2520, 960, 1695, 285 });
         row("cmdRun", "QPushButton", ":::", { 4200, 960, 375, 285 });
-        row("Label5", "QLabel", "Alarm 2", { 120, 1320, 615, 255 });
+        row("Label5", "QLabel", "Alarm &2", { 120, 1320, 615, 255 });
         row("Label6", "QLabel", "Enter a Message", { 1080, 1320, 1215, 255 });
         row("Label7", "QLabel", "Run a Program", { 2520, 1320, 1215, 255 });
         row("txtAlarm2", "QLineEdit", blank, { 120, 1560, 855, 285 });
         row("txtMsg2", "QLineEdit", blank, { 1080, 1560, 1335, 285 });
         row("txtRun2", "QLineEdit", blank, { 2520, 1560, 1695, 285 });
         row("Command1", "QPushButton", ":::", { 4200, 1560, 375, 285 });
-        row("Label8", "QLabel", "Alarm 3", { 120, 1920, 615, 255 });
+        row("Label8", "QLabel", "Alarm &3", { 120, 1920, 615, 255 });
         row("Label9", "QLabel", "Enter a Message", { 1080, 1920, 1215, 255 });
         row("Label10", "QLabel", "Run a Program", { 2520, 1920, 1215, 255 });
         row("txtAlarm3", "QLineEdit", blank, { 120, 2160, 855, 285 });
         row("txtMsg3", "QLineEdit", blank, { 1080, 2160, 1335, 285 });
         row("txtRun3", "QLineEdit", blank, { 2520, 2160, 1695, 285 });
         row("Command2", "QPushButton", ":::", { 4200, 2160, 375, 285 });
-        row("Label11", "QLabel", "Alarm 4", { 120, 2520, 615, 255 });
+        row("Label11", "QLabel", "Alarm &4", { 120, 2520, 615, 255 });
         row("Label12", "QLabel", "Enter a Message", { 1080, 2520, 1215, 255 });
         row("Label13", "QLabel", "Run a Program", { 2520, 2520, 1215, 255 });
         row("txtAlarm4", "QLineEdit", blank, { 120, 2760, 855, 285 });
         row("txtMsg4", "QLineEdit", blank, { 1080, 2760, 1335, 285 });
         row("txtRun4", "QLineEdit", blank, { 2520, 2760, 1695, 285 });
         row("Command3", "QPushButton", ":::", { 4200, 2760, 375, 285 });
-        row("Label14", "QLabel", "Shut Down Windows at", { 120, 3240, 1815, 255 });
+        row("Label14", "QLabel", "Shut &Down Windows at", { 120, 3240, 1815, 255 });
         row("txtAlarm5", "QLineEdit", blank, { 2040, 3240, 855, 285 });
         row("Check1", "QCheckBox", "Check1", { 3120, 3240, 135, 315 });
-        row("Label15", "QLabel", "Prompt before Shut Down", { 3360, 3240, 1215, 375 });
-        row("Label16", "QLabel", "Wave Sound", { 120, 3720, 975, 255 });
+        row("Label15", "QLabel", "&Prompt before Shut Down", { 3360, 3240, 1215, 375 });
+        row("Label16", "QLabel", "&Wave Sound", { 120, 3720, 975, 255 });
         row("Text1", "QLineEdit", "", { 1320, 3720, 2775, 285 });
         row("Command4", "QPushButton", ":::", { 4080, 3720, 375, 285 });
-        row("cmdAlarm", "QPushButton", "Send to Tray", { 120, 4200, 1695, 375 });
-        row("cmdClose", "QPushButton", "Close ", { 2880, 4200, 1695, 375 });
+        row("cmdAlarm", "QPushButton", "&Send to Tray", { 120, 4200, 1695, 375 });
+        row("cmdClose", "QPushButton", "&Close ", { 2880, 4200, 1695, 375 });
     }
     void layout()
     {
@@ -161,6 +169,108 @@ private slots:
             widget = widget->nextInFocusChain();
         } while (widget != control<QWidget>("cmdRun") && chain.size() < 40);
         QCOMPARE(chain, expected);
+    }
+
+    // Shrinking would cut captions and fields; growing is allowed.
+    void minimumSize()
+    {
+        const QSize design = twipsToRect({ 0, 0, 4680, 4665 }).size();
+        QCOMPARE(m_window->minimumSize(), design);
+        m_window->resize(100, 80);
+        QCOMPARE(m_window->size(), design);
+        m_window->resize(design + QSize(50, 40));
+        QCOMPARE(m_window->size(), design + QSize(50, 40));
+    }
+
+    // A person who starts typing types the first alarm's time, and Tab goes on along the row.
+    void firstFocus()
+    {
+        showActive();
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("txtAlarm1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("txtMsg"));
+    }
+
+    void accessKeysDoNotClash() { QCOMPARE(accessKeyClashes(m_window.get()), QStringList()); }
+
+    // Each access key reaches its control: a field takes the focus, the check box ticks, a button does its work.
+    void accessKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Alarm 1") << int(Qt::Key_1) << "txtAlarm1";
+        QTest::newRow("Alarm 2") << int(Qt::Key_2) << "txtAlarm2";
+        QTest::newRow("Alarm 3") << int(Qt::Key_3) << "txtAlarm3";
+        QTest::newRow("Alarm 4") << int(Qt::Key_4) << "txtAlarm4";
+        QTest::newRow("Shut Down Windows at") << int(Qt::Key_D) << "txtAlarm5";
+        QTest::newRow("Prompt before Shut Down") << int(Qt::Key_P) << "Check1";
+        QTest::newRow("Wave Sound") << int(Qt::Key_W) << "Text1";
+        QTest::newRow("Send to Tray") << int(Qt::Key_S) << "cmdAlarm";
+        QTest::newRow("Close") << int(Qt::Key_C) << "cmdClose";
+    }
+    void accessKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, focused);
+        showActive();
+        auto* target = control<QWidget>(qPrintable(focused));
+        if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            QTest::keyClick(m_window.get(), Qt::Key(key), Qt::AltModifier);
+            QTRY_COMPARE(clicked.size(), 1);
+        } else {
+            QTest::keyClick(m_window.get(), Qt::Key(key), Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), target);
+        }
+    }
+
+    // The prompt's box is narrower than most styles' indicators: it still shows whole, and its text ticks it.
+    void promptCheckBox_data() { addDesktopStyleRows(); }
+    void promptCheckBox()
+    {
+        QFETCH(QString, style);
+        // The window as the desktop's style draws it.
+        const DesktopStyle drawnBy(style);
+        QVERIFY(drawnBy.chosen());
+        m_window = std::make_unique<frmAlarm>(*m_services);
+        auto* Check1 = control<QCheckBox>("Check1");
+        QStyleOptionButton option;
+        option.initFrom(Check1);
+        const QRect indicator = Check1->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, Check1);
+        QVERIFY2(Check1->rect().contains(indicator),
+            qPrintable(QStringLiteral("indicator at %1,%2 %3x%4 in a box of %5x%6")
+                           .arg(indicator.x())
+                           .arg(indicator.y())
+                           .arg(indicator.width())
+                           .arg(indicator.height())
+                           .arg(Check1->width())
+                           .arg(Check1->height())));
+
+        showActive();
+        auto* Label15 = control<QLabel>("Label15");
+        QTest::mouseClick(Label15, Qt::LeftButton);
+        QVERIFY(Check1->isChecked());
+        QTest::mouseClick(Label15, Qt::LeftButton, {}, QPoint(Label15->width() - 2, Label15->height() - 2));
+        QVERIFY(!Check1->isChecked());
+    }
+
+    // The pickers' ":::" tells nothing: each says what it chooses, to the eye as to a screen reader.
+    void pickerTooltips()
+    {
+        for (const char* name : { "cmdRun", "Command1", "Command2", "Command3", "Command4" }) {
+            auto* picker = control<QPushButton>(name);
+            QVERIFY2(picker->accessibleName().startsWith(QStringLiteral("Choose a ")), name);
+            QCOMPARE(picker->toolTip(), picker->accessibleName());
+        }
+    }
+
+    // A plain top-level widget is a "filler" to a screen reader; this window is announced as a window.
+    void accessibleAsWindow()
+    {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_window.get());
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Chimewatch"));
     }
 
     void caption()
@@ -315,6 +425,42 @@ private slots:
             QCOMPARE(edit->text(), expected);
         }
         QCOMPARE(m_window->CDB().FileName, QStringLiteral("/tmp/chosen"));
+    }
+
+    // Programs are looked for by permission as well as by "*.exe"; a sound in the desktop's sounds folder, or
+    // beside the sound already chosen.
+    void pickerFolders()
+    {
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("system/sounds")));
+        const QString sounds = data.filePath(QStringLiteral("system/sounds"));
+        qputenv("XDG_DATA_HOME", data.filePath(QStringLiteral("home")).toUtf8());
+        qputenv("XDG_DATA_DIRS", data.filePath(QStringLiteral("system")).toUtf8());
+        const auto restore = qScopeGuard([] {
+            qunsetenv("XDG_DATA_HOME");
+            qunsetenv("XDG_DATA_DIRS");
+        });
+
+        m_fakes->dialogs.answerFileOpen(data.filePath(QStringLiteral("tool")));
+        QTest::mouseClick(control<QPushButton>("cmdRun"), Qt::LeftButton);
+        QVERIFY(m_fakes->dialogs.fileOpens.constLast().executables);
+        QCOMPARE(m_fakes->dialogs.fileOpens.constLast().folder, QString());
+
+        const QString chosen = data.filePath(QStringLiteral("own/ding.wav"));
+        m_fakes->dialogs.answerFileOpen(chosen);
+        QTest::mouseClick(control<QPushButton>("Command4"), Qt::LeftButton);
+        QVERIFY(!m_fakes->dialogs.fileOpens.constLast().executables);
+        QCOMPARE(m_fakes->dialogs.fileOpens.constLast().folder, sounds);
+
+        // Beside the sound chosen, once its folder exists.
+        m_fakes->dialogs.answerFileOpen(std::nullopt);
+        QTest::mouseClick(control<QPushButton>("Command4"), Qt::LeftButton);
+        QCOMPARE(m_fakes->dialogs.fileOpens.constLast().folder, sounds);
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("own")));
+        m_fakes->dialogs.answerFileOpen(std::nullopt);
+        QTest::mouseClick(control<QPushButton>("Command4"), Qt::LeftButton);
+        QCOMPARE(m_fakes->dialogs.fileOpens.constLast().folder, data.filePath(QStringLiteral("own")));
     }
 
     void wavePickerKeepsLastName()

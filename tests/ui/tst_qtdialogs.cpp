@@ -10,8 +10,10 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -167,15 +169,85 @@ private slots:
             shownName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        const std::optional<QString> picked
-            = m_files.openFile(FileOpenRequest { chosen, QStringLiteral("Program Files (*.exe)|*.exe") });
-        QCOMPARE(filters, (QStringList { "Program Files (*.exe) (*.exe)", "All files (*)" }));
+        const std::optional<QString> picked = m_files.openFile(
+            FileOpenRequest { chosen, QStringLiteral("Program Files (*.exe)|*.exe"), QString(), false });
+        QCOMPARE(filters, (QStringList { "Program Files (*.exe)", "All files (*)" }));
         QCOMPARE(shownName, QStringLiteral("alarm tool"));
         QCOMPARE(picked, std::optional<QString>(chosen));
 
         whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-        QCOMPARE(
-            m_files.openFile(FileOpenRequest { QString(), QStringLiteral("Wav Files (*.wav)|*.wav;") }), std::nullopt);
+        QCOMPARE(m_files.openFile(
+                     FileOpenRequest { QString(), QStringLiteral("Wav Files (*.wav)|*.wav;"), QString(), false }),
+            std::nullopt);
+    }
+
+    // Linux programs carry no ".exe": under the first filter the picker lists the files that may be run beside
+    // those the patterns name, whatever the case of their names; under "All files", everything.
+    void fileOpenExecutables()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("tools")));
+        for (const char* name : { "alarm tool", "SETUP.EXE", "notes.txt" }) {
+            QFile file(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::setPermissions(
+            dir.filePath(QStringLiteral("alarm tool")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        const auto listed = [](QFileDialog* dialog) {
+            const auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            QStringList names;
+            for (int row = 0; view && row < view->model()->rowCount(view->rootIndex()); ++row) {
+                const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+                if (index.flags().testFlag(Qt::ItemIsEnabled))
+                    names << index.data().toString();
+            }
+            names.sort();
+            return names;
+        };
+        QStringList programs;
+        QStringList everything;
+        whenModal([&](QWidget* modal) {
+            // A check that fails here must still end the dialog's loop.
+            const auto close = qScopeGuard([modal] { QMetaObject::invokeMethod(modal, "reject"); });
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            const QStringList expected { "SETUP.EXE", "alarm tool", "tools" };
+            QTRY_COMPARE(listed(dialog), expected);
+            programs = listed(dialog);
+            // Chosen as a person does, in the list of filters.
+            auto* filterList = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            filterList->setFocus();
+            QTest::keyClick(filterList, Qt::Key_Down);
+            QTRY_COMPARE(listed(dialog).size(), 4);
+            everything = listed(dialog);
+        });
+        FileOpenRequest request { QString(), QStringLiteral("Program Files (*.exe)|*.exe"), dir.path(), true };
+        QCOMPARE(m_files.openFile(request), std::nullopt);
+        QCOMPARE(programs, (QStringList { "SETUP.EXE", "alarm tool", "tools" }));
+        QCOMPARE(everything, (QStringList { "SETUP.EXE", "alarm tool", "notes.txt", "tools" }));
+    }
+
+    // The dialog opens in the folder asked for; a preset path from elsewhere shows by its name.
+    void fileOpenInFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString folder;
+        QString shownName;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            folder = dialog->directory().absolutePath();
+            shownName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            QMetaObject::invokeMethod(dialog, "reject");
+        });
+        const FileOpenRequest request { QDir::current().filePath(QStringLiteral("x")),
+            QStringLiteral("Wav Files (*.wav)|*.wav;"), dir.path(), false };
+        QCOMPARE(m_files.openFile(request), std::nullopt);
+        QCOMPARE(folder, QDir(dir.path()).absolutePath());
+        QCOMPARE(shownName, QStringLiteral("x"));
     }
 
     // A name typed without an ending gets the request's; Escape gives nothing.
