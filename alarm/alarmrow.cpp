@@ -24,11 +24,13 @@ AlarmRow readAlarmRow(const AlarmFields& fields)
     return row;
 }
 
-AlarmRow readShutdownRow(const QString& time, bool prompt)
+AlarmRow readShutdownRow(const QString& time, bool prompt, bool warned)
 {
     AlarmRow row;
     row.time = TimeText::read(time);
     row.actions = AlarmAction::Shutdown;
+    if (warned && !prompt)
+        row.actions |= AlarmAction::Countdown;
     row.askFirst = prompt;
     return row;
 }

@@ -17,6 +17,7 @@ enum class AlarmAction {
     Message = 0x4, //!< show the message, system-modal, until dismissed
     Program = 0x8, //!< have the shell open the program or file
     Shutdown = 0x10, //!< power the computer off, after a question when askFirst
+    Countdown = 0x20, //!< first count down in a window that can stop or put off the shutdown
 };
 Q_DECLARE_FLAGS(AlarmActions, AlarmAction)
 Q_DECLARE_OPERATORS_FOR_FLAGS(AlarmActions)
@@ -44,5 +45,6 @@ struct AlarmFields
 
 // A blank message or program is not there; a row with neither sounds instead.
 AlarmRow readAlarmRow(const AlarmFields& fields);
-// The shutdown row: its time, and whether to ask before powering off.
-AlarmRow readShutdownRow(const QString& time, bool prompt);
+// The shutdown row: its time, and whether to ask before powering off. A person who is warned ahead
+// (`warned`) gets the countdown in place of the shutdown at once; one who is asked first gets the question.
+AlarmRow readShutdownRow(const QString& time, bool prompt, bool warned = false);

@@ -4,6 +4,7 @@
 #include "alarmrow.h"
 #include "timetext.h"
 #include "twips.h"
+#include "warnminutes.h"
 
 #include <QAccessibleWidget>
 #include <QCheckBox>
@@ -55,6 +56,7 @@ frmAlarm::frmAlarm(Services& services, QWidget* parent)
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint)
     , m_services(services)
+    , m_warnings(services.notifications)
 {
     static const bool readAsWindow = [] {
         QAccessible::installFactory(accessibleAsWindow);
@@ -72,6 +74,11 @@ frmAlarm::frmAlarm(Services& services, QWidget* parent)
     // A person who starts typing types the first alarm's time.
     txtAlarm1->setFocus();
     Timer1->start();
+}
+
+frmAlarm::~frmAlarm()
+{
+    delete m_countdown;
 }
 
 void frmAlarm::buildControls()
@@ -329,6 +336,11 @@ void frmAlarm::showEvent(QShowEvent* event)
 void frmAlarm::closeEvent(QCloseEvent* event)
 {
     Timer1->stop();
+    // Closing the clock drops its rows, a shutdown under way included.
+    if (m_countdown) {
+        m_countdown->disconnect(this);
+        m_countdown->close();
+    }
     QWidget::closeEvent(event);
 }
 
@@ -403,14 +415,30 @@ void frmAlarm::Timer1Timeout()
         m_firing.at(row) = false;
     }
 
+    if (m_countdown) {
+        // Its end may power off or say the shutdown was missed, in a window that may take this one with it.
+        const QPointer<frmAlarm> alive(this);
+        m_countdown->tick(now, m_services.clock.monotonicMs());
+        if (!alive)
+            return;
+    }
     // The shutdown row fires at its own minute only: a computer woken after that time stays on.
     if (!m_firing.at(kShutdownField) && isDue(kShutdownField)) {
         m_firing.at(kShutdownField) = true;
-        if (!carryOut(readShutdownRow(m_shutdown.time->text(), m_shutdown.prompt->isChecked()), m_strTime, false))
-            return;
-        // Emptied, not blanked, so that leaving the field later asks for a valid time.
-        m_shutdown.time->setText(QString());
-        m_firing.at(kShutdownField) = false;
+        const AlarmRow shutdown = readShutdownRow(
+            m_shutdown.time->text(), m_shutdown.prompt->isChecked(), !WarnMinutes::chosen().isEmpty());
+        if (shutdown.actions.testFlag(AlarmAction::Countdown)) {
+            // The row stays as it is, and firing, until the countdown decides.
+            startCountdown(now, *shutdown.time);
+        } else {
+            if (!carryOut(shutdown, m_strTime, false))
+                return;
+            // Emptied, not blanked, so that leaving the field later asks for a valid time.
+            m_shutdown.time->setText(QString());
+            m_firing.at(kShutdownField) = false;
+        }
+    } else if (!m_firing.at(kShutdownField)) {
+        m_warnings.tick(gap.minute(), readTime(kShutdownField).time);
     }
 
     if (isMinimized() && windowTitle() != lblTime->text())
@@ -475,4 +503,28 @@ bool frmAlarm::shutDown(bool askFirst)
             MessageButtons::Ok, MessageIcon::Critical });
     });
     return true;
+}
+
+void frmAlarm::startCountdown(const QDateTime& now, const QTime& shutdownAt)
+{
+    m_countdownFor = QTime(shutdownAt.hour(), shutdownAt.minute());
+    m_countdown = new frmCountdown(now, m_services.clock.monotonicMs());
+    connect(m_countdown, &frmCountdown::decided, this, &frmAlarm::countdownDecided);
+    m_countdown->show();
+    m_countdown->raise();
+    m_countdown->activateWindow();
+}
+
+void frmAlarm::countdownDecided(frmCountdown::Outcome outcome)
+{
+    using Outcome = frmCountdown::Outcome;
+    // Put off: the row comes due again later, with its warnings; otherwise it is done, as a fired row is.
+    m_shutdown.time->setText(outcome == Outcome::Postpone
+            ? TimeText::clockText(m_countdownFor.addSecs(frmCountdown::kPostponeMinutes * 60))
+            : QString());
+    m_firing.at(kShutdownField) = false;
+    if (outcome == Outcome::ShutDownNow || outcome == Outcome::TimeUp)
+        shutDown(false);
+    else if (outcome == Outcome::Missed)
+        showAlarmMessage(QStringLiteral("Missed shutdown at ") + TimeText::clockText(m_countdownFor));
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "frmcountdown.h"
 #include "services.h"
+#include "shutdownwarnings.h"
 #include "tickgap.h"
 
+#include <QPointer>
 #include <QString>
 #include <QTime>
 #include <QWidget>
@@ -49,6 +52,7 @@ class frmAlarm final : public QWidget
 
 public:
     explicit frmAlarm(Services& services, QWidget* parent = nullptr);
+    ~frmAlarm() override;
 
     // One tick of Timer1: renew the clock, fire the rows due this minute, keep a minimized caption current.
     void Timer1Timeout();
@@ -92,6 +96,8 @@ private:
     bool carryOut(const AlarmRow& alarm, const QString& clock, bool missed);
     void showAlarmMessage(const QString& text);
     bool shutDown(bool askFirst);
+    void startCountdown(const QDateTime& now, const QTime& shutdownAt);
+    void countdownDecided(frmCountdown::Outcome outcome);
 
     Services& m_services;
 
@@ -143,4 +149,7 @@ private:
     std::array<QDateTime, 4> m_firedFor;
     TickGap m_gap;
     int m_clockMinute = -1;
+    ShutdownWarnings m_warnings;
+    QPointer<frmCountdown> m_countdown; //!< no parent: it must show over a minimized clock
+    QTime m_countdownFor; //!< the shutdown time it counts down to
 };

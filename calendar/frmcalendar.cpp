@@ -13,6 +13,7 @@
 #include "suitesettings.h"
 #include "terminaltext.h"
 #include "twips.h"
+#include "warnminutes.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -270,6 +271,7 @@ void frmCalendar::buildMenus()
     mnuNotify = entry(mnuOptions, "mnuNotify", QStringLiteral("Show Reminders as &Notifications"));
     mnuNotify->setCheckable(true);
     showNotifyChoice();
+    mnuShutWarn = entry(mnuOptions, "mnuShutWarn", QStringLiteral("Shutdown &Warnings..."));
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -325,6 +327,7 @@ void frmCalendar::wireEvents()
     connect(mnuMissed, &QAction::triggered, this, &frmCalendar::mnuMissedTriggered);
     connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showNotifyChoice);
     connect(mnuNotify, &QAction::triggered, this, &frmCalendar::mnuNotifyTriggered);
+    connect(mnuShutWarn, &QAction::triggered, this, &frmCalendar::mnuShutWarnTriggered);
     connect(&m_data1, &RecordSource::currentRowChanged, this, &frmCalendar::Data1CurrentRowChanged);
     connect(&m_data1, &RecordSource::reopened, this, &frmCalendar::Data1Reopened);
     // Queued: the view fetches while it lays itself out, no place for a message window.
@@ -732,6 +735,32 @@ void frmCalendar::mnuNotifyTriggered(bool checked)
 void frmCalendar::showNotifyChoice()
 {
     mnuNotify->setChecked(SuiteSettings::reminderNotifications());
+}
+
+// The alarm clock reads the choice at its next minute, in this program and in Chimewatch alike.
+void frmCalendar::mnuShutWarnTriggered()
+{
+    const QString current = WarnMinutes::write(WarnMinutes::chosen());
+    const QString typed = m_services.dialogs.input(
+        QStringLiteral("Minutes before the alarm clock's shutdown time at which to warn, such as 10,5,1; "
+                       "0 for no warnings. Now: %1")
+            .arg(current.isEmpty() ? QStringLiteral("no warnings") : current),
+        QStringLiteral("Shutdown Warnings"));
+    if (typed.isEmpty())
+        return; // cancelled
+    const std::optional<QList<int>> minutes = WarnMinutes::read(typed);
+    if (!minutes) {
+        m_services.dialogs.message(MessageRequest { QStringLiteral("\"%1\" is not a list of minutes. Type whole "
+                                                                   "minutes from 1 to %2 separated by commas, "
+                                                                   "such as 10,5,1, or 0 for no warnings.")
+                                                        .arg(typed)
+                                                        .arg(WarnMinutes::kLongest),
+            {}, MessageButtons::Ok, MessageIcon::Critical });
+        return;
+    }
+    QString error;
+    if (!WarnMinutes::choose(*minutes, &error))
+        reportFailure(QStringLiteral("The choice for shutdown warnings could not be kept."), error);
 }
 
 // ---- Closing ----------------------------------------------------------------------------------

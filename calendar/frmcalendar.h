@@ -103,6 +103,7 @@ private:
     void mnuMissedTriggered(bool checked);
     void showMissedChoice();
     void mnuNotifyTriggered(bool checked);
+    void mnuShutWarnTriggered();
     void showNotifyChoice();
     void Data1CurrentRowChanged();
     void Data1Reopened();
@@ -187,6 +188,7 @@ private:
     QMenu* mnuOptions = nullptr;
     QAction* mnuMissed = nullptr;
     QAction* mnuNotify = nullptr;
+    QAction* mnuShutWarn = nullptr;
 
     // Scratch texts of "# of Days": never shown, so plain values.
     QString m_Text4;

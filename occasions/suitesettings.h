@@ -24,8 +24,7 @@ bool setMissedOccasions(bool on, QString* error = nullptr);
 bool reminderNotifications(); //!< Nudgeling reminds through desktop notifications; off unless chosen
 bool setReminderNotifications(bool on, QString* error = nullptr);
 
-// Writes what `settings` holds to its file; QSettings writes a new file and renames it over the old one.
-// False with the reason when it could not be written.
+// Writes what `settings` holds to its file (SettingsFile::writeOut).
 bool writeOut(QSettings& settings, QString* error);
 
 } // namespace SuiteSettings

@@ -14,15 +14,23 @@ constexpr int kServerDecidesExpiry = -1;
 DBusNotifications::DBusNotifications(QObject* parent)
     : QObject(parent)
 {
+}
+
+// On first use: a program that never notifies never reaches the session bus.
+bool DBusNotifications::connected()
+{
+    if (m_connected)
+        return *m_connected;
     QDBusConnection bus = QDBusConnection::sessionBus();
     m_connected = bus.isConnected();
-    if (!m_connected)
-        return;
+    if (!*m_connected)
+        return false;
     // Before the first notification: an answer that comes before anyone waits is kept for the wait.
     // QtDBus connects bus signals by signature only.
     bus.connect(kService, kPath, kService, QStringLiteral("ActionInvoked"), this, SLOT(actionInvoked(uint, QString)));
     bus.connect(
         kService, kPath, kService, QStringLiteral("NotificationClosed"), this, SLOT(notificationClosed(uint, uint)));
+    return true;
 }
 
 DBusNotifications::~DBusNotifications() = default;
@@ -38,7 +46,7 @@ QStringList DBusNotifications::capabilities()
 {
     if (!m_capabilities) {
         m_capabilities = QStringList();
-        if (m_connected) {
+        if (connected()) {
             const QDBusMessage reply = call(QStringLiteral("GetCapabilities"));
             if (reply.type() == QDBusMessage::ReplyMessage)
                 m_capabilities = reply.arguments().value(0).toStringList();
@@ -49,7 +57,7 @@ QStringList DBusNotifications::capabilities()
 
 std::optional<quint32> DBusNotifications::notify(const NotificationRequest& request)
 {
-    if (!m_connected)
+    if (!connected())
         return std::nullopt;
     // A name such as "Ann & Ben" would be read as markup, or lost.
     const QString body

@@ -30,9 +30,10 @@ private slots:
     void notificationClosed(uint id, uint reason);
 
 private:
+    bool connected();
     QDBusMessage call(const QString& method, const QVariantList& arguments = {}) const;
 
-    bool m_connected = false;
+    std::optional<bool> m_connected; //!< known once asked
     std::optional<QStringList> m_capabilities; //!< asked once
     QList<std::pair<quint32, QString>> m_actions; //!< invoked, not yet handed on
     QSet<quint32> m_closed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canberrasound.h"
+#include "dbusnotifications.h"
 #include "desktopshell.h"
 #include "helpbrowser.h"
 #include "logindpoweroff.h"
@@ -22,9 +23,11 @@ struct RealServices
     SystemPrinters printers;
     HelpBrowser helpViewer;
     LogindSleepWatch sleepWatch;
+    DBusNotifications notifications;
 
     Services services()
     {
-        return Services { clock, dialogs, files, shell, sound, powerOff, printers, helpViewer, sleepWatch };
+        return Services { clock, dialogs, files, shell, sound, powerOff, printers, helpViewer, sleepWatch,
+            notifications };
     }
 };

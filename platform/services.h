@@ -4,6 +4,7 @@
 #include "filechooser.h"
 #include "helpviewer.h"
 #include "messages.h"
+#include "notifications.h"
 #include "poweroff.h"
 #include "printers.h"
 #include "shell.h"
@@ -22,4 +23,5 @@ struct Services
     IPrinters& printers;
     IHelpViewer& helpViewer;
     ISleepWatch& sleepWatch;
+    INotifications& notifications; //!< the desktop's notification server
 };

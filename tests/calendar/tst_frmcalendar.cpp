@@ -12,6 +12,7 @@
 #include "strictwarnings.h"
 #include "suitesettings.h"
 #include "twips.h"
+#include "warnminutes.h"
 #include "workfolder.h"
 
 #include <QAbstractItemModelTester>
@@ -303,7 +304,8 @@ private slots:
                            "mnuExportSpreadsheet=Export Sp&readsheet…, mnuSep2=-, mnuExit=&Exit",
                 "mnuOptions &Options: mnuBackup=&Backup, mnuSepe=-, "
                 "mnuStart=A&dd Nudgeling to StartUp, mnuSep5=-, mnuFeb29=29 &February in Common Years, "
-                "mnuMissed=Show &Missed Occasions, mnuNotify=Show Reminders as &Notifications",
+                "mnuMissed=Show &Missed Occasions, mnuNotify=Show Reminders as &Notifications, "
+                "mnuShutWarn=Shutdown &Warnings...",
                 "mnuHelp &Help: mnuContents=&Contents" }));
         // No two entries of one menu share an access key.
         for (QMenu* menu : m_window->menuBar()->findChildren<QMenu*>()) {
@@ -815,6 +817,37 @@ private slots:
         trigger("mnuNotify");
         QVERIFY(lastMessage().text.startsWith(QStringLiteral("The choice for notifications could not be kept.")));
         QVERIFY(!control<QAction>("mnuNotify")->isChecked());
+    }
+
+    // The shutdown warnings are typed as a list of minutes; a mistake is told and changes nothing, an empty
+    // answer is Cancel, and 0 turns them off again.
+    void shutdownWarningsChoice()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
+        openWindow({ occasion() });
+        dialogs().answerInput(QStringLiteral("1, 10,5"));
+        trigger("mnuShutWarn");
+        QCOMPARE(WarnMinutes::chosen(), (QList<int> { 10, 5, 1 }));
+        QCOMPARE(dialogs().inputs.constLast().second, QStringLiteral("Shutdown Warnings"));
+        QVERIFY(dialogs().inputs.constLast().first.endsWith(QStringLiteral("Now: no warnings")));
+
+        dialogs().answerInput(QStringLiteral("10 and 5"));
+        dialogs().answerMessage(MessageAnswer::Ok);
+        trigger("mnuShutWarn");
+        QVERIFY(dialogs().inputs.constLast().first.endsWith(QStringLiteral("Now: 10,5,1")));
+        QCOMPARE(lastMessage().text,
+            QStringLiteral("\"10 and 5\" is not a list of minutes. Type whole minutes from 1 to 1439 separated by "
+                           "commas, such as 10,5,1, or 0 for no warnings."));
+        QCOMPARE(lastMessage().icon, MessageIcon::Critical);
+        QCOMPARE(WarnMinutes::chosen(), (QList<int> { 10, 5, 1 }));
+
+        dialogs().answerInput(QString());
+        trigger("mnuShutWarn");
+        QCOMPARE(WarnMinutes::chosen(), (QList<int> { 10, 5, 1 }));
+        dialogs().answerInput(QStringLiteral("0"));
+        trigger("mnuShutWarn");
+        QCOMPARE(WarnMinutes::chosen(), QList<int> {});
+        QCOMPARE(dialogs().messages.size(), 1);
     }
 
     // Rows imported through the menu show in the grid at once.

@@ -2,6 +2,7 @@
 
 #include "fakeclock.h"
 #include "fakedialogs.h"
+#include "fakenotifications.h"
 #include "services.h"
 
 #include <QPointer>
@@ -166,9 +167,11 @@ struct FakeServices
     FakePrinters printers { &log };
     FakeHelpViewer helpViewer { &log };
     FakeSleepWatch sleepWatch;
+    FakeNotifications notifications { &log };
 
     Services services()
     {
-        return Services { clock, dialogs, dialogs, shell, sound, powerOff, printers, helpViewer, sleepWatch };
+        return Services { clock, dialogs, dialogs, shell, sound, powerOff, printers, helpViewer, sleepWatch,
+            notifications };
     }
 };

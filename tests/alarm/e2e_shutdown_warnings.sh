@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The real Chimewatch with shutdown warnings chosen, on a clock the script moves (libfaketime, the monotonic
+# clock real): python3-dbusmock's notification daemon gets the warnings, the countdown window comes at the
+# shutdown time, "Postpone 10 Minutes" moves the time on, a clock moved past the countdown's end never
+# powers off, and the end of the countdown and "Shut Down Now" do, asked of a mock logind. One private bus
+# serves as session and system bus, with nothing on it but the two mocks.
+set -euo pipefail
+
+source "$(dirname "$0")/../support/e2e.sh"
+e2e_screen
+program="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Chimewatch"
+faketime_lib=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1) || true
+[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
+e2e_logs+=("$work/chimewatch.log" "$work/logind.log")
+export TZ=UTC
+
+e2e_session_bus
+export DBUS_SYSTEM_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
+/usr/bin/python3 -m dbusmock --system --template logind -l "$work/logind.log" >/dev/null 2>&1 &
+e2e_pids+=($!)
+gdbus wait --system --timeout 10 org.freedesktop.login1 || fail "the mock logind did not start"
+e2e_notification_daemon "body"
+
+# As a person would write it by hand, unquoted.
+mkdir -p "$XDG_CONFIG_HOME/zuduza"
+printf '[Shutdown]\nWarnMinutes=1,2\n' >"$XDG_CONFIG_HOME/zuduza/zuduza.conf"
+
+# The body of each Notify call the daemon has taken, one line each.
+notify_bodies() {
+    /usr/bin/python3 - <<'PY'
+import dbus
+mock = dbus.Interface(dbus.SessionBus().get_object("org.freedesktop.Notifications", "/org/freedesktop/Notifications"),
+                      "org.freedesktop.DBus.Mock")
+for _when, args in mock.GetMethodCalls("Notify"):
+    print(str(args[4]))
+PY
+}
+expect_warning() { # the newest body
+    eventually bash -c "[ \"\$(notify_bodies | tail -n 1)\" = \"$1\" ]" \
+        || fail "the last warning is \"$(notify_bodies | tail -n 1)\", not \"$1\""
+}
+export -f notify_bodies
+power_offs() { grep -c "PowerOff True" "$work/logind.log" || true; }
+countdown_up() { xdotool search --onlyvisible --name '^Shut Down Computer$' >/dev/null 2>&1; }
+clock="$work/faketime"
+set_clock() { echo "2025-03-06 $1" >"$clock"; }
+set_clock 14:20:00
+
+# libfaketime is preloaded ahead of a sanitizer's runtime, which would refuse that order.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+    LD_PRELOAD="$faketime_lib" FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO_CACHE=1 DONT_FAKE_MONOTONIC=1 \
+    "$program" >"$work/chimewatch.log" 2>&1 &
+app=$!
+e2e_pids+=($app)
+win="$(timeout 20 xdotool search --sync --onlyvisible --name '^Alarm Clock$' | head -n 1)" \
+    || fail "no window titled Alarm Clock"
+sleep 0.5
+
+# The shutdown field and a place out of it, in the designed twips at 96 DPI (15 twips a pixel).
+set_shutdown() {
+    xdotool mousemove --window "$win" 160 225 click 1
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$1"
+    xdotool mousemove --window "$win" 200 257 click 1
+    sleep 0.5
+}
+# Presses a button of the countdown window by its access key.
+countdown_key() {
+    local id
+    id="$(e2e_window '^Shut Down Computer$')" || fail "no countdown window"
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key --clearmodifiers "$1"
+}
+
+set_shutdown 14:23
+set_clock 14:21:00
+expect_warning "The computer shuts down at 2:23 PM, in 2 minutes."
+set_clock 14:22:00
+expect_warning "The computer shuts down at 2:23 PM, in 1 minute."
+[ "$(notify_bodies | wc -l)" -eq 2 ] || fail "warnings: $(notify_bodies)"
+echo "warnings at 2 and 1 minutes before 2:23 PM"
+
+set_clock 14:23:00
+eventually countdown_up || fail "no countdown at 2:23 PM"
+countdown_key alt+p
+eventually bash -c "! xdotool search --onlyvisible --name '^Shut Down Computer\$' >/dev/null 2>&1" \
+    || fail "the countdown stayed up after Postpone"
+set_clock 14:31:00
+expect_warning "The computer shuts down at 2:33 PM, in 2 minutes."
+[ "$(power_offs)" -eq 0 ] || fail "powered off before its time"
+echo "postponed to 2:33 PM, warned again"
+
+# Asleep, or the clock moved, past the end of the countdown: the computer stays on and is told why.
+set_clock 14:33:00
+eventually countdown_up || fail "no countdown at 2:33 PM"
+set_clock 14:40:00
+eventually bash -c "! xdotool search --onlyvisible --name '^Shut Down Computer\$' >/dev/null 2>&1" \
+    || fail "the countdown stayed up with the clock past its end"
+missed="$(e2e_window '^Brightdate$')" || fail "no message about the missed shutdown"
+xdotool windowfocus --sync "$missed" 2>/dev/null || true
+xdotool key --clearmodifiers Return
+sleep 1
+[ "$(power_offs)" -eq 0 ] || fail "a shutdown moved past its countdown powered off"
+echo "clock moved past the countdown: no power-off"
+
+# The end of the countdown, then "Shut Down Now": each asked of logind once.
+set_shutdown 14:45
+set_clock 14:45:00
+eventually countdown_up || fail "no countdown at 2:45 PM"
+set_clock 14:46:00
+eventually bash -c "grep -c 'PowerOff True' '$work/logind.log' | grep -qx 1" || fail "the countdown's end did not power off"
+set_shutdown 14:50
+set_clock 14:50:00
+eventually countdown_up || fail "no countdown at 2:50 PM"
+countdown_key alt+d
+eventually bash -c "grep -c 'PowerOff True' '$work/logind.log' | grep -qx 2" || fail "Shut Down Now did not power off"
+echo "the countdown's end and Shut Down Now: PowerOff asked of the mock logind"
+
+xdotool mousemove --window "$win" 248 292 click 1 # cmdClose
+e2e_expect_exit "$app" Chimewatch
+echo "shutdown warnings and countdown: ok"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "notifications.h"
+
+#include <QStringList>
+
+// A notification server as the channel sees it: its capabilities, the requests it took, and the
+// answers a person gives once the channel waits for them. Every step goes to one log, in order.
+class FakeNotifications final : public INotifications
+{
+public:
+    explicit FakeNotifications(QStringList* log)
+        : m_log(log)
+    {
+    }
+
+    QStringList capabilities() override { return serverCapabilities; }
+    std::optional<quint32> notify(const NotificationRequest& request) override
+    {
+        if (takes == 0) {
+            *m_log << QStringLiteral("refused: ") + request.body;
+            return std::nullopt;
+        }
+        --takes;
+        requests << request;
+        *m_log << QStringLiteral("notified: ") + request.body;
+        return quint32(100 + requests.size());
+    }
+    void awaitAnswers(const QList<quint32>& ids,
+        std::chrono::milliseconds limit,
+        const std::function<void(const QString& key)>& onAction) override
+    {
+        awaited << ids;
+        awaitedFor = limit;
+        for (const QString& key : std::as_const(answers))
+            onAction(key);
+    }
+    void release() override { *m_log << QStringLiteral("released"); }
+
+    QStringList serverCapabilities = { QStringLiteral("body"), QStringLiteral("actions") };
+    int takes = 1000; //!< how many more it takes before it stops answering
+    QStringList answers; //!< the action keys chosen while the channel waits
+    QList<NotificationRequest> requests;
+    QList<QList<quint32>> awaited;
+    std::chrono::milliseconds awaitedFor {};
+
+private:
+    QStringList* m_log;
+};
