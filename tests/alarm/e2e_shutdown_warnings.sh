@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real Chimewatch with shutdown warnings chosen, on a clock the script moves (libfaketime, the monotonic
+# Shutdown warnings chosen in the real Brightdate's Options menu by the keyboard, then the real Chimewatch
+# with them, on a clock the script moves (libfaketime, the monotonic
 # clock real): python3-dbusmock's notification daemon gets the warnings, the countdown window comes at the
 # shutdown time, "Postpone 10 Minutes" moves the time on, a clock moved past the countdown's end never
 # powers off, and the end of the countdown and "Shut Down Now" do, asked of a mock logind. One private bus
@@ -8,10 +9,11 @@ set -euo pipefail
 
 source "$(dirname "$0")/../support/e2e.sh"
 e2e_screen
-program="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Chimewatch"
+bin="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}"
+program="$bin/Chimewatch"
 faketime_lib=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1) || true
 [ -n "$faketime_lib" ] || fail "libfaketime is not installed"
-e2e_logs+=("$work/chimewatch.log" "$work/logind.log")
+e2e_logs+=("$work/chimewatch.log" "$work/logind.log" "$work/brightdate.log")
 export TZ=UTC
 
 e2e_session_bus
@@ -21,9 +23,25 @@ e2e_pids+=($!)
 gdbus wait --system --timeout 10 org.freedesktop.login1 || fail "the mock logind did not start"
 e2e_notification_daemon "body"
 
-# As a person would write it by hand, unquoted.
-mkdir -p "$XDG_CONFIG_HOME/zuduza"
-printf '[Shutdown]\nWarnMinutes=1,2\n' >"$XDG_CONFIG_HOME/zuduza/zuduza.conf"
+# --- Options > Shutdown Warnings..., "1, 2", then File > Exit ------------------------------------------
+mkdir "$work/list"
+e2e_make_list "$work/list/Zuduza.mdb" "('Ann', 'Birthday', 'Mar', '14', '1970', '0')"
+(cd "$work/list" && exec "$bin/Brightdate") 2>"$work/brightdate.log" &
+brightdate=$!
+e2e_pids+=("$brightdate")
+main="$(e2e_window '^Brightdate$')" || fail "no window titled Brightdate"
+e2e_menu "$main" o w
+asked="$(e2e_window '^Shutdown Warnings$')" || fail "no input window titled Shutdown Warnings"
+xdotool windowfocus --sync "$asked" 2>/dev/null || true
+xdotool type --delay 20 "1, 2"
+xdotool key --clearmodifiers Return
+eventually bash -c "! xdotool search --onlyvisible --name '^Shutdown Warnings\$' >/dev/null 2>&1" \
+    || fail "the input window stayed up"
+e2e_menu "$main" f e
+e2e_expect_exit "$brightdate" Brightdate
+grep -qx 'WarnMinutes="2,1"' "$XDG_CONFIG_HOME/zuduza/zuduza.conf" \
+    || fail "zuduza.conf holds: $(cat "$XDG_CONFIG_HOME/zuduza/zuduza.conf" 2>/dev/null)"
+echo "chosen in Brightdate: warnings at 2 and 1 minutes"
 
 # The body of each Notify call the daemon has taken, one line each.
 notify_bodies() {
