@@ -271,7 +271,7 @@ void frmCalendar::buildMenus()
     mnuNotify = entry(mnuOptions, "mnuNotify", QStringLiteral("Show Reminders as &Notifications"));
     mnuNotify->setCheckable(true);
     showNotifyChoice();
-    mnuShutWarn = entry(mnuOptions, "mnuShutWarn", QStringLiteral("Shutdown &Warnings..."));
+    mnuShutWarn = entry(mnuOptions, "mnuShutWarn", QStringLiteral("Shutdown &Warnings…"));
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));

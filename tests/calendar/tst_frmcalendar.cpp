@@ -305,7 +305,7 @@ private slots:
                 "mnuOptions &Options: mnuBackup=&Backup, mnuSepe=-, "
                 "mnuStart=A&dd Nudgeling to StartUp, mnuSep5=-, mnuFeb29=29 &February in Common Years, "
                 "mnuMissed=Show &Missed Occasions, mnuNotify=Show Reminders as &Notifications, "
-                "mnuShutWarn=Shutdown &Warnings...",
+                "mnuShutWarn=Shutdown &Warnings…",
                 "mnuHelp &Help: mnuContents=&Contents" }));
         // No two entries of one menu share an access key.
         for (QMenu* menu : m_window->menuBar()->findChildren<QMenu*>()) {
