@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -39,7 +40,10 @@ public:
     qsizetype reminders = 0;
     qsizetype missed = 0;
     void remind(const Reminder& /*reminder*/) override { ++reminders; }
-    void remindOfMissed(const MissedOccasions& occasions) override { missed += occasions.sentences.size(); }
+    void remindOfMissed(const MissedOccasions& occasions) override
+    {
+        missed += occasions.text.count(QLatin1Char('\n')) + 1;
+    }
     void reportFailure(const QString& description) override
     {
         std::fprintf(stderr, "failure: %s\n", qPrintable(description));
@@ -55,7 +59,16 @@ double threadCpuMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-double medianMs(std::vector<double> times)
+// Fresh pages the process was given: dear on a virtual machine, and a program that runs once gets
+// every page it touches fresh.
+long minorFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+double median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -65,6 +78,7 @@ struct Times
 {
     double wallMs = 0;
     double cpuMs = 0;
+    double faults = 0;
 };
 
 // Runs the pass `runs` times; with missed occasions on, the last pass lies kGapDays back before each.
@@ -79,6 +93,7 @@ Times timePasses(bool missedOn, int runs, CountingChannel& channel)
     FixedClock clock;
     std::vector<double> times;
     std::vector<double> cpuTimes;
+    std::vector<double> faults;
     for (int run = 0; run < runs; ++run) {
         if (missedOn && !PassRecord::setLastPass(list, kToday.addDays(-kGapDays), &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
@@ -88,13 +103,15 @@ Times timePasses(bool missedOn, int runs, CountingChannel& channel)
         Nudgeling pass(clock, channel);
         QElapsedTimer timer;
         const double cpuStart = threadCpuMs();
+        const long faultsBefore = minorFaults();
         timer.start();
         if (pass.load() != Nudgeling::Result::Finished)
             std::exit(1);
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
         cpuTimes.push_back(threadCpuMs() - cpuStart);
+        faults.push_back(double(minorFaults() - faultsBefore));
     }
-    return { medianMs(times), medianMs(cpuTimes) };
+    return { median(times), median(cpuTimes), median(faults) };
 }
 
 } // namespace
@@ -133,8 +150,8 @@ int main(int argc, char** argv)
     const Times off = timePasses(false, runs, channel);
     const Times on = timePasses(true, runs, channel);
     std::printf("%d occasions, %d runs each: missed off %.1f ms, missed on (60-day gap, %lld missed) %.1f ms, "
-                "ratio %.2f; processor time %.1f ms against %.1f ms, ratio %.2f\n",
+                "ratio %.2f; processor time %.1f ms against %.1f ms, ratio %.2f; fresh pages %.0f against %.0f\n",
         count, runs, off.wallMs, qlonglong(channel.missed), on.wallMs, on.wallMs / off.wallMs, off.cpuMs, on.cpuMs,
-        on.cpuMs / off.cpuMs);
+        on.cpuMs / off.cpuMs, off.faults, on.faults);
     return 0;
 }

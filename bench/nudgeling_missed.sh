@@ -2,7 +2,8 @@
 # Missed occasions with a 60-day gap over 100,000 occasions against the same pass with the option off,
 # both in the process (bench_nudgeling_missed): the rows that fell on the skipped days are picked out by
 # the walk, which reads their names too, since no reminder comes first. Goal: at most 1.5 x the pass with
-# the option off. Prints the wall-clock time and, since the machine may be shared, the processor time.
+# the option off. Prints the wall-clock time and, since the machine may be shared, the processor time and
+# the fresh pages each pass was given.
 #   bench/nudgeling_missed.sh [occasions, default 100000] [runs, default 11]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -177,12 +177,33 @@ QString todaySentence(const OccasionRecord& record)
     return record.name % QLatin1String("'s ") % record.occasion % QLatin1String(" is Today!");
 }
 
-QString pastSentence(const OccasionRecord& record, const std::optional<int>& ordinal, int daysAgo)
+namespace {
+
+// Appends with += only: a whole expression converted to a QString keeps the UTF-8 texts' byte counts as
+// its length, while += trims to the units written.
+template <typename Text>
+void appendPast(QString& text, const Text& name, const Text& occasion, const std::optional<int>& ordinal, int daysAgo)
 {
     // The numbers are written in place: the missed-occasions list makes thousands of these at once.
     const DecimalText ordinalDigits(ordinal.value_or(0));
     const bool withOrdinal = ordinal.has_value();
-    return record.name % QLatin1String("'s ") % (withOrdinal ? ordinalDigits.text() : QLatin1String())
-        % (withOrdinal ? ordinalEnding(*ordinal) : QLatin1String()) % QLatin1String(withOrdinal ? " " : "")
-        % record.occasion % QLatin1String(" was ") % DecimalText(daysAgo).text() % QLatin1String(" Days ago");
+    text += name % QLatin1String("'s ") % (withOrdinal ? ordinalDigits.text() : QLatin1String())
+        % (withOrdinal ? ordinalEnding(*ordinal) : QLatin1String()) % QLatin1String(withOrdinal ? " " : "") % occasion
+        % QLatin1String(" was ") % DecimalText(daysAgo).text() % QLatin1String(" Days ago");
+}
+
+} // namespace
+
+QString pastSentence(const OccasionRecord& record, const std::optional<int>& ordinal, int daysAgo)
+{
+    QString text;
+    appendPast(text, record.name, record.occasion, ordinal, daysAgo);
+    return text;
+}
+
+void appendPastSentence(
+    QString& text, std::string_view name, std::string_view occasion, const std::optional<int>& ordinal, int daysAgo)
+{
+    appendPast(text, QByteArrayView(name.data(), qsizetype(name.size())),
+        QByteArrayView(occasion.data(), qsizetype(occasion.size())), ordinal, daysAgo);
 }

@@ -56,3 +56,10 @@ QString todaySentence(const OccasionRecord& record); //!< "Ann's Birthday is Tod
 // ago" without an ordinal. Like the in-days sentence it says "Days" for every number; an ordinal of 0 or
 // below has no English ending and stands bare.
 QString pastSentence(const OccasionRecord& record, const std::optional<int>& ordinal, int daysAgo);
+// Appends the same sentence to a text that holds many, for a name and occasion kept as the engine keeps
+// them (UTF-8): nothing is allocated once the text has room for it.
+void appendPastSentence(
+    QString& text, std::string_view name, std::string_view occasion, const std::optional<int>& ordinal, int daysAgo);
+// The most UTF-16 units a past sentence adds to its name and occasion; each UTF-8 byte of those gives one
+// unit at the most.
+inline constexpr qsizetype kPastSentenceMostWords = 42;

@@ -570,6 +570,17 @@ void RecordSource::scan(
         d->scanRows(&keys, columns, visit);
 }
 
+qint64 RecordSource::greatestKey() const
+{
+    d->requireOpen();
+    auto greatest
+        = Sqlite::prepare(d->db.get(), QStringLiteral("SELECT max(%1) FROM Calender").arg(d->table.key), d->path);
+    const int rc = sqlite3_step(greatest.get());
+    if (rc != SQLITE_ROW)
+        d->fail();
+    return sqlite3_column_int64(greatest.get(), 0);
+}
+
 RecordSource::Page RecordSource::rowsAfter(std::optional<qint64> afterKey, int limit) const
 {
     d->requireOpen();

@@ -89,6 +89,10 @@ public:
     void scan(
         const std::vector<qint64>& keys, const std::vector<OccasionColumn>& columns, const ScanVisitor& visit) const;
 
+    // The greatest key of a stored row, 0 for an empty table: at least the number of rows, found without
+    // walking them. For a pass that wants to make room for what a scan may find.
+    qint64 greatestKey() const;
+
     // For the grid: up to `limit` rows after the row `afterKey` (none: from the start) in delivery order,
     // each as texts in the table's column order. Does not move the current row.
     struct Page

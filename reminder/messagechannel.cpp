@@ -18,7 +18,7 @@ void MessageChannel::remind(const Reminder& reminder)
 void MessageChannel::remindOfMissed(const MissedOccasions& missed)
 {
     MessageRequest message;
-    message.text = missed.sentences.join(QLatin1Char('\n'));
+    message.text = missed.text;
     message.title = missed.title;
     m_messages.message(message);
 }

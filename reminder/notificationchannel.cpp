@@ -30,7 +30,7 @@ void NotificationChannel::remindOfMissed(const MissedOccasions& missed)
 {
     NotificationRequest request;
     request.summary = missed.title;
-    request.body = missed.sentences.join(QLatin1Char('\n'));
+    request.body = missed.text;
     if (!deliver(request))
         m_fallback.remindOfMissed(missed);
 }

@@ -10,13 +10,18 @@
 #include "suitesettings.h"
 #include "terminaltext.h"
 
-#include <QStringList>
 #include <algorithm>
+#include <limits>
+#include <numeric>
 
 namespace {
 
 // How far back missed occasions are looked for.
 constexpr qint64 kMostDaysMissed = 60;
+// Room for missed rows is made up front for lists of at most this many rows; larger ones make room as
+// they go.
+constexpr qint64 kMostRowsRoomedFor = 1 << 18;
+static_assert(kMostDaysMissed <= std::numeric_limits<std::uint8_t>::max(), "a missed row keeps its day in a byte");
 
 // Due when the days until the occasion are at most its reminder window; an unreadable window reminds on
 // the day itself only, rather than reusing another row's window.
@@ -36,22 +41,13 @@ std::optional<Nudgeling::SkippedDays> skippedSince(const std::optional<QDate>& l
     return days;
 }
 
-struct PastOccurrence
+// The skipped day the occasion fell on, counted from the first, given its next occurrence as seen from the
+// first skipped day. The skipped days span less than a year, so it falls on one of them at the most.
+std::optional<NextOccurrence> fellOn(const std::optional<NextOccurrence>& fromFirst, const Nudgeling::SkippedDays& days)
 {
-    std::optional<int> ordinal;
-    QDate day;
-};
-
-// The skipped day the occasion fell on, given its next occurrence as seen from the first skipped day.
-// The skipped days span less than a year, so it falls on one of them at the most.
-std::optional<PastOccurrence> fellOn(const std::optional<NextOccurrence>& fromFirst, const Nudgeling::SkippedDays& days)
-{
-    if (!fromFirst)
+    if (!fromFirst || fromFirst->daysUntil > days.first.daysTo(days.last))
         return std::nullopt;
-    const QDate day = days.first.addDays(fromFirst->daysUntil);
-    if (day > days.last)
-        return std::nullopt;
-    return PastOccurrence { fromFirst->ordinal, day };
+    return fromFirst;
 }
 
 } // namespace
@@ -116,6 +112,8 @@ void Nudgeling::findDueRows()
     m_due.clear();
     m_missed.clear();
     m_missedNames.clear();
+    if (m_skipped)
+        makeRoomForMissed();
     Data1.scan({ OccasionColumn::Month, OccasionColumn::Day, OccasionColumn::Year, OccasionColumn::ZuduzaIn,
                    OccasionColumn::Name, OccasionColumn::Occasion },
         [&](qint64 key, const ScanRow& row) {
@@ -128,7 +126,7 @@ void Nudgeling::findDueRows()
                 return;
             // The names are read only for the few rows that need a sentence.
             if (const auto past = fellOn(nextOccurrence(*date, m_skipped->first, m_feb29), *m_skipped))
-                noteMissed(key, past->day, past->ordinal, row.text(4), row.text(5));
+                noteMissed(key, past->daysUntil, past->ordinal, row.text(4), row.text(5));
         });
 }
 
@@ -157,19 +155,23 @@ void Nudgeling::remindOfMissed()
         readMissedAgain();
     if (m_missed.empty())
         return;
-    // Oldest first; rows of one day in the table's order.
-    std::stable_sort(
-        m_missed.begin(), m_missed.end(), [](const MissedRow& a, const MissedRow& b) { return a.day < b.day; });
+    // Oldest first; rows of one day in the table's order. The order is sorted, not the rows: less to move.
+    std::vector<std::uint32_t> order(m_missed.size());
+    std::iota(order.begin(), order.end(), 0U);
+    std::stable_sort(order.begin(), order.end(),
+        [this](std::uint32_t a, std::uint32_t b) { return m_missed[a].dayOffset < m_missed[b].dayOffset; });
     // Once for the whole list: each reading of the clock asks the system for the time zone.
-    const QDate today = m_clock.today();
+    const qint64 firstDaysAgo = m_skipped->first.daysTo(m_clock.today());
     MissedOccasions missed;
-    missed.sentences.reserve(qsizetype(m_missed.size()));
-    OccasionRecord row;
-    for (const MissedRow& past : m_missed) {
+    // Room for the whole text at once, as for the rows: the names as read give its greatest length.
+    missed.text.reserve(qsizetype(m_missedNames.size()) + qsizetype(m_missed.size()) * (kPastSentenceMostWords + 1));
+    for (const std::uint32_t at : order) {
+        const MissedRow& past = m_missed[at];
         const std::string_view names = std::string_view(m_missedNames).substr(past.namesAt);
-        row.name = QString::fromUtf8(names.substr(0, past.nameSize));
-        row.occasion = QString::fromUtf8(names.substr(past.nameSize, past.occasionSize));
-        missed.sentences << pastSentence(row, past.ordinal, int(past.day.daysTo(today)));
+        if (!missed.text.isEmpty())
+            missed.text += QLatin1Char('\n');
+        appendPastSentence(missed.text, names.substr(0, past.nameSize), names.substr(past.nameSize, past.occasionSize),
+            past.hasOrdinal ? std::optional<int>(past.ordinal) : std::nullopt, int(firstDaysAgo - past.dayOffset));
     }
     m_channel.remindOfMissed(missed);
 }
@@ -191,17 +193,30 @@ void Nudgeling::readMissedAgain()
                     ComputeNextOccurrenceUtf8(row.text(0), row.text(1), row.text(2), m_skipped->first, m_feb29),
                     *m_skipped);
                 if (past)
-                    noteMissed(key, past->day, past->ordinal, row.text(3), row.text(4));
+                    noteMissed(key, past->daysUntil, past->ordinal, row.text(3), row.text(4));
             });
     } catch (const StoreError&) {
         // Rows that cannot be read again are left out, like bad dates; those read before still count.
     }
 }
 
-void Nudgeling::noteMissed(
-    qint64 key, const QDate& day, std::optional<int> ordinal, std::string_view name, std::string_view occasion)
+void Nudgeling::makeRoomForMissed()
 {
-    m_missed.push_back({ key, day, ordinal, m_missedNames.size(), name.size(), occasion.size() });
+    // About the skipped days' share of the rows fall on them; room for twice that, and for names and
+    // occasions of 32 bytes together, so that the lists are hardly ever copied as they grow. Every copy is
+    // fresh memory to a program that runs once, and room never written to costs nothing.
+    const qint64 rows = std::min(Data1.greatestKey(), kMostRowsRoomedFor);
+    const qint64 days = m_skipped->first.daysTo(m_skipped->last) + 1;
+    const auto room = size_t(std::max<qint64>(16, 2 * rows * days / 365));
+    m_missed.reserve(room);
+    m_missedNames.reserve(room * 32);
+}
+
+void Nudgeling::noteMissed(
+    qint64 key, qint64 dayOffset, std::optional<int> ordinal, std::string_view name, std::string_view occasion)
+{
+    m_missed.push_back({ key, m_missedNames.size(), std::uint32_t(name.size()), std::uint32_t(occasion.size()),
+        ordinal.value_or(0), ordinal.has_value(), std::uint8_t(dayOffset) });
     m_missedNames.append(name).append(occasion);
 }
 

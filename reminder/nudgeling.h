@@ -4,6 +4,7 @@
 #include "recordsource.h"
 
 #include <QObject>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,18 +67,21 @@ private:
     std::optional<SkippedDays> m_skipped; //!< none: missed occasions not wanted, or no day skipped
     // A row whose day fell on a skipped day. Its name and occasion are kept as read, one after the other,
     // in m_missedNames: a long gap over a large list finds thousands of rows, and an allocation for each
-    // text would cost as much as the walk itself.
+    // text would cost as much as the walk itself. Kept small for the same reason: every page of the list
+    // is fresh memory to a program that runs once.
     struct MissedRow
     {
         qint64 key = 0;
-        QDate day; //!< the skipped day it fell on
-        std::optional<int> ordinal;
         size_t namesAt = 0;
-        size_t nameSize = 0;
-        size_t occasionSize = 0;
+        std::uint32_t nameSize = 0; //!< the engine keeps no text of 4 GB
+        std::uint32_t occasionSize = 0;
+        qint32 ordinal = 0;
+        bool hasOrdinal = false;
+        std::uint8_t dayOffset = 0; //!< the skipped day it fell on, counted from the first
     };
+    void makeRoomForMissed();
     void noteMissed(
-        qint64 key, const QDate& day, std::optional<int> ordinal, std::string_view name, std::string_view occasion);
+        qint64 key, qint64 dayOffset, std::optional<int> ordinal, std::string_view name, std::string_view occasion);
     std::vector<MissedRow> m_missed;
     std::string m_missedNames;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 // Every reminder, and the list of missed occasions, carries this title.
 inline const QString kReminderTitle = QStringLiteral("I remembered");
@@ -13,10 +12,12 @@ struct Reminder
     QString title = kReminderTitle;
 };
 
-// The occasions of the days skipped since the last pass, delivered together after the reminders.
+// The occasions of the days skipped since the last pass, delivered together after the reminders as one
+// text, as a window or a notification shows them: the list may hold thousands, and a string for each
+// would cost more than the walk that found them.
 struct MissedOccasions
 {
-    QStringList sentences; //!< oldest first; occasions of one day in the list's order
+    QString text; //!< a sentence a line, oldest first; occasions of one day in the list's order
     QString title = kReminderTitle;
 };
 

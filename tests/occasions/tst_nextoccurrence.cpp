@@ -27,6 +27,7 @@ private slots:
     void sentences();
     void pastSentence_data();
     void pastSentence();
+    void pastSentencesFromUtf8();
 };
 
 void TestNextOccurrence::computes_data()
@@ -258,6 +259,19 @@ void TestNextOccurrence::pastSentence()
     QFETCH(int, daysAgo);
     const OccasionRecord ann { "Ann", "Birthday", "Mar", "14", "1970", "10" };
     QTEST(::pastSentence(ann, ordinal, daysAgo), "text");
+}
+
+// The missed list appends its sentences to one text from the names as stored: letters beyond ASCII take
+// fewer units than bytes there, and the text before stays as it was.
+void TestNextOccurrence::pastSentencesFromUtf8()
+{
+    QString text = "Ann's 55th Birthday was 3 Days ago\n";
+    appendPastSentence(text, "Zo\u00eb", "Geburtstag \U0001F382", 7, 12);
+    text += '\n';
+    appendPastSentence(text, "\u0645\u0631\u064a\u0645", "", std::nullopt, 1);
+    QCOMPARE(text,
+        QString("Ann's 55th Birthday was 3 Days ago\nZo\u00eb's 7th Geburtstag \U0001F382 was 12 Days ago\n"
+                "\u0645\u0631\u064a\u0645's  was 1 Days ago"));
 }
 
 QTEST_GUILESS_MAIN(TestNextOccurrence)

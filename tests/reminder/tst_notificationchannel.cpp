@@ -27,10 +27,7 @@ public:
     {
     }
     void remind(const Reminder& reminder) override { *m_log << QStringLiteral("window: ") + reminder.sentence; }
-    void remindOfMissed(const MissedOccasions& missed) override
-    {
-        *m_log << QStringLiteral("window: ") + missed.sentences.join(QLatin1Char('\n'));
-    }
+    void remindOfMissed(const MissedOccasions& missed) override { *m_log << QStringLiteral("window: ") + missed.text; }
     void reportFailure(const QString& description) override
     {
         *m_log << QStringLiteral("failure window: ") + description;

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -52,6 +53,7 @@ private slots:
     void missedOccasions_data();
     void missedOccasions();
     void missedRowsAreReadAgain();
+    void missedRowsWithTheGreatestKeys();
     void failedPassIsNotRecorded();
     void damagedPassRecord_data();
     void damagedPassRecord();
@@ -547,6 +549,26 @@ void TestNudgeling::missedRowsAreReadAgain()
         "Eve's 45th Birthday was 6 Days ago\nJo's Birthday was 4 Days ago\nAnne's 55th Birthday was 1 Days ago");
 }
 
+// The room made for missed rows is reckoned from the greatest key, which another program may have set
+// as high as the engine allows.
+void TestNudgeling::missedRowsWithTheGreatestKeys()
+{
+    writeOccasionList(listPath(), missedFixture());
+    const QString saveFailure
+        = saveAtOnce({ { "UPDATE Calender SET rowid = ? WHERE Name = ?", { std::numeric_limits<qint64>::max(), "Jo" } },
+            { "UPDATE Calender SET rowid = ? WHERE Name = ?", { std::numeric_limits<qint64>::min(), "Ben" } } });
+    QVERIFY2(saveFailure.isEmpty(), qPrintable(saveFailure));
+    QVERIFY(SuiteSettings::setMissedOccasions(true));
+    QVERIFY(PassRecord::setLastPass(listPath(), QDate(2025, 2, 24)));
+    m_clock.setToday(QDate(2025, 3, 7));
+    m_dialogs->answerMessage(MessageAnswer::Ok);
+    QCOMPARE(runPass(), Nudgeling::Result::Finished);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages[0].text,
+        "Ben's 25th Birthday was 10 Days ago\nEve's 45th Birthday was 7 Days ago\nFay's 13th Birthday was 6 Days ago\n"
+        "Jo's Birthday was 5 Days ago\nAnn's 55th Birthday was 2 Days ago\nDan's 35th Birthday was 1 Days ago");
+}
+
 // A pass that could not read the list to its end leaves the last completed pass in place.
 void TestNudgeling::failedPassIsNotRecorded()
 {
@@ -610,13 +632,12 @@ public:
     void remind(const Reminder& reminder) override { log << reminder.title + ": " + reminder.sentence; }
     void remindOfMissed(const MissedOccasions& missed) override
     {
-        log << missed.title + ": [" + missed.sentences.join(" | ") + "]";
+        log << missed.title + ": [" + QString(missed.text).replace('\n', " | ") + "]";
     }
     void reportFailure(const QString& description) override { log << "failure: " + description; }
 };
 
-// Each reminder is its own delivery, and the missed occasions come last as one list of sentences, not as
-// one text, so that a channel may lay them out as it likes.
+// Each reminder is its own delivery, and the missed occasions come last, together, a sentence a line.
 void TestNudgeling::deliveriesAreValues()
 {
     writeOccasionList(listPath(), missedFixture());
