@@ -11,6 +11,7 @@
 #include "terminaltext.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 
@@ -155,11 +156,15 @@ void Nudgeling::remindOfMissed()
         readMissedAgain();
     if (m_missed.empty())
         return;
-    // Oldest first; rows of one day in the table's order. The order is sorted, not the rows: less to move.
+    // Oldest first; rows of one day in the table's order. Counted out by day into an order of the rows,
+    // which leaves the rows where they are.
+    std::array<std::uint32_t, kMostDaysMissed + 1> dayStarts {};
+    for (const MissedRow& row : m_missed)
+        ++dayStarts[row.dayOffset + 1];
+    std::partial_sum(dayStarts.begin(), dayStarts.end(), dayStarts.begin());
     std::vector<std::uint32_t> order(m_missed.size());
-    std::iota(order.begin(), order.end(), 0U);
-    std::stable_sort(order.begin(), order.end(),
-        [this](std::uint32_t a, std::uint32_t b) { return m_missed[a].dayOffset < m_missed[b].dayOffset; });
+    for (std::uint32_t at = 0; at < m_missed.size(); ++at)
+        order[dayStarts[m_missed[at].dayOffset]++] = at;
     // Once for the whole list: each reading of the clock asks the system for the time zone.
     const qint64 firstDaysAgo = m_skipped->first.daysTo(m_clock.today());
     MissedOccasions missed;
@@ -167,10 +172,10 @@ void Nudgeling::remindOfMissed()
     missed.text.reserve(qsizetype(m_missedNames.size()) + qsizetype(m_missed.size()) * (kPastSentenceMostWords + 1));
     for (const std::uint32_t at : order) {
         const MissedRow& past = m_missed[at];
-        const std::string_view names = std::string_view(m_missedNames).substr(past.namesAt);
+        const std::string_view names = missedNames(at);
         if (!missed.text.isEmpty())
             missed.text += QLatin1Char('\n');
-        appendPastSentence(missed.text, names.substr(0, past.nameSize), names.substr(past.nameSize, past.occasionSize),
+        appendPastSentence(missed.text, names.substr(0, past.nameSize), names.substr(past.nameSize),
             past.hasOrdinal ? std::optional<int>(past.ordinal) : std::nullopt, int(firstDaysAgo - past.dayOffset));
     }
     m_channel.remindOfMissed(missed);
@@ -215,9 +220,15 @@ void Nudgeling::makeRoomForMissed()
 void Nudgeling::noteMissed(
     qint64 key, qint64 dayOffset, std::optional<int> ordinal, std::string_view name, std::string_view occasion)
 {
-    m_missed.push_back({ key, m_missedNames.size(), std::uint32_t(name.size()), std::uint32_t(occasion.size()),
-        ordinal.value_or(0), ordinal.has_value(), std::uint8_t(dayOffset) });
+    m_missed.push_back({ key, m_missedNames.size(), std::uint32_t(name.size()), qint16(ordinal.value_or(0)),
+        ordinal.has_value(), std::uint8_t(dayOffset) });
     m_missedNames.append(name).append(occasion);
+}
+
+std::string_view Nudgeling::missedNames(size_t row) const
+{
+    const size_t end = row + 1 < m_missed.size() ? m_missed[row + 1].namesAt : m_missedNames.size();
+    return std::string_view(m_missedNames).substr(m_missed[row].namesAt, end - m_missed[row].namesAt);
 }
 
 void Nudgeling::recordPass(const QDate& day)

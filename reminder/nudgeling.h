@@ -72,13 +72,13 @@ private:
     struct MissedRow
     {
         qint64 key = 0;
-        size_t namesAt = 0;
+        size_t namesAt = 0; //!< its name, then its occasion, which ends where the next row's name begins
         std::uint32_t nameSize = 0; //!< the engine keeps no text of 4 GB
-        std::uint32_t occasionSize = 0;
-        qint32 ordinal = 0;
+        qint16 ordinal = 0; //!< years have four digits, so an ordinal stays within 10,000 either way
         bool hasOrdinal = false;
         std::uint8_t dayOffset = 0; //!< the skipped day it fell on, counted from the first
     };
+    std::string_view missedNames(size_t row) const; //!< the row's name and occasion, one after the other
     void makeRoomForMissed();
     void noteMissed(
         qint64 key, qint64 dayOffset, std::optional<int> ordinal, std::string_view name, std::string_view occasion);
