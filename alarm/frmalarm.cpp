@@ -2,6 +2,8 @@
 
 #include "alarmicons.h"
 #include "alarmrow.h"
+#include "alarmsettings.h"
+#include "suite.h"
 #include "timetext.h"
 #include "twips.h"
 #include "warnminutes.h"
@@ -20,6 +22,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+const QString frmAlarm::kSnoozeAction = QStringLiteral("snooze");
+
 namespace {
 
 const QString kProgramFilter = QStringLiteral("Program Files (*.exe)|*.exe");
@@ -28,6 +32,11 @@ const QString kAlarmCaption = QStringLiteral("Alarm Clock");
 // Up to five minutes late, a minute that no tick saw still rings; later, a quiet message says it was missed.
 constexpr qint64 kLatestRingSeconds = 300;
 constexpr int kShutdownField = 4;
+
+QString snoozeCaption(int minutes)
+{
+    return QStringLiteral("Snooze %1 Minutes").arg(minutes);
+}
 
 // A plain top-level widget reads as a "filler" to a screen reader, which may then not announce it at all.
 QAccessibleInterface* accessibleAsWindow(const QString& className, QObject* object)
@@ -190,6 +199,7 @@ void frmAlarm::wireEvents()
     connect(Timer1, &QTimer::timeout, this, &frmAlarm::Timer1Timeout);
     // Woken from sleep, tick at once: the minutes slept through are caught up now, not half a second later.
     m_services.sleepWatch.onResume(this, [this] { Timer1Timeout(); });
+    m_services.notifications.listen(this, [this](quint32 id, const QString& key) { notificationAnswered(id, key); });
     for (QLineEdit* field : { txtAlarm1, txtAlarm2, txtAlarm3, txtAlarm4, txtAlarm5 })
         field->installEventFilter(this);
 }
@@ -422,6 +432,13 @@ void frmAlarm::Timer1Timeout()
         if (!alive)
             return;
     }
+    // Snoozed alarms, after the rows: each rings once when its time has come, or says it was missed.
+    while (const std::optional<Snooze> snooze = takeDueSnooze(gap)) {
+        if (!carryOut(snooze->alarm, TimeText::clockText(snooze->due.time()),
+                gap.secondsSince(snooze->due) > kLatestRingSeconds))
+            return;
+    }
+
     // The shutdown row fires at its own minute only: a computer woken after that time stays on.
     if (!m_firing.at(kShutdownField) && isDue(kShutdownField)) {
         m_firing.at(kShutdownField) = true;
@@ -455,7 +472,7 @@ bool frmAlarm::carryOut(const AlarmRow& alarm, const QString& clock, bool missed
         QString text = QStringLiteral("Missed alarm at ") + clock;
         if (alarm.actions.testFlag(AlarmAction::Message) && !alarm.message.isEmpty())
             text += QStringLiteral("\n\n") + alarm.message;
-        showAlarmMessage(text);
+        showAlarmMessage(text, nullptr);
         return alive;
     }
     if (alarm.actions.testFlag(AlarmAction::Sound))
@@ -463,7 +480,7 @@ bool frmAlarm::carryOut(const AlarmRow& alarm, const QString& clock, bool missed
     if (alarm.actions.testFlag(AlarmAction::Beep))
         m_services.sound.beep();
     if (alarm.actions.testFlag(AlarmAction::Message)) {
-        showAlarmMessage(alarm.message + QStringLiteral(" at ") + clock);
+        showAlarmMessage(alarm.message + QStringLiteral(" at ") + clock, &alarm);
         if (!alive)
             return false;
     }
@@ -474,12 +491,78 @@ bool frmAlarm::carryOut(const AlarmRow& alarm, const QString& clock, bool missed
     return true;
 }
 
-void frmAlarm::showAlarmMessage(const QString& text)
+// A ringing alarm (`ringing`) may be snoozed; one only told as missed may not.
+void frmAlarm::showAlarmMessage(const QString& text, const AlarmRow* ringing)
 {
+    const int snooze = ringing ? AlarmSettings::snoozeMinutes() : 0;
+    if (AlarmSettings::notifications() && notifyAlarm(text, ringing, snooze))
+        return;
     MessageRequest request;
     request.text = text;
     request.systemModal = true;
-    m_services.dialogs.message(request);
+    if (snooze > 0) {
+        request.buttons = MessageButtons::OkAlternative;
+        request.alternativeCaption = snoozeCaption(snooze);
+    }
+    const QPointer<frmAlarm> alive(this);
+    if (m_services.dialogs.message(request) == MessageAnswer::Alternative && alive)
+        snoozeAlarm(*ringing, snooze);
+}
+
+// False when the message must go to its window: no server, or one that shows no actions.
+bool frmAlarm::notifyAlarm(const QString& text, const AlarmRow* ringing, int snoozeMinutes)
+{
+    INotifications& server = m_services.notifications;
+    // Without actions the snooze could not be offered, and some servers drop such notices unseen.
+    if (!server.capabilities().contains(QStringLiteral("actions")))
+        return false;
+    NotificationRequest request;
+    request.application = QCoreApplication::applicationName();
+    request.summary = kProgramTitle;
+    request.body = text;
+    request.desktopEntry = Suite::desktopId(request.application);
+    request.icon = request.desktopEntry;
+    // It rings through "do not disturb", as its window stays above all others; a missed alarm is only told.
+    request.critical = ringing != nullptr;
+    if (snoozeMinutes > 0)
+        request.actions = { { kSnoozeAction, snoozeCaption(snoozeMinutes) } };
+    const std::optional<quint32> id = server.notify(request);
+    if (!id)
+        return false;
+    if (snoozeMinutes > 0)
+        m_snoozeOffers.insert(*id, { *ringing, snoozeMinutes });
+    return true;
+}
+
+void frmAlarm::notificationAnswered(quint32 id, const QString& key)
+{
+    // Other programs' notifications are answered on the same bus, and each offer is taken once.
+    if (key != kSnoozeAction)
+        return;
+    const auto offer = m_snoozeOffers.constFind(id);
+    if (offer == m_snoozeOffers.cend())
+        return;
+    const auto [alarm, minutes] = *offer;
+    m_snoozeOffers.erase(offer);
+    snoozeAlarm(alarm, minutes);
+}
+
+// It rings again with its message (and sound); its program has been started once and is not started again.
+void frmAlarm::snoozeAlarm(const AlarmRow& alarm, int minutes)
+{
+    Snooze snooze { TickGap::clockFace(m_services.clock.now()).addSecs(qint64(minutes) * 60), alarm };
+    snooze.alarm.actions &= ~AlarmActions(AlarmAction::Program);
+    m_snoozes.append(snooze);
+}
+
+// Taken out before it rings, so that ticks run inside its message window do not ring it again.
+std::optional<Snooze> frmAlarm::takeDueSnooze(const TickGap& gap)
+{
+    for (qsizetype i = 0; i < m_snoozes.size(); ++i) {
+        if (m_snoozes.at(i).due <= gap.now())
+            return m_snoozes.takeAt(i);
+    }
+    return std::nullopt;
 }
 
 bool frmAlarm::shutDown(bool askFirst)
@@ -526,5 +609,5 @@ void frmAlarm::countdownDecided(frmCountdown::Outcome outcome)
     if (outcome == Outcome::ShutDownNow || outcome == Outcome::TimeUp)
         shutDown(false);
     else if (outcome == Outcome::Missed)
-        showAlarmMessage(QStringLiteral("Missed shutdown at ") + TimeText::clockText(m_countdownFor));
+        showAlarmMessage(QStringLiteral("Missed shutdown at ") + TimeText::clockText(m_countdownFor), nullptr);
 }

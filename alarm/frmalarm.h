@@ -1,10 +1,13 @@
 #pragma once
 
+#include "alarmrow.h"
 #include "frmcountdown.h"
 #include "services.h"
 #include "shutdownwarnings.h"
 #include "tickgap.h"
 
+#include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QTime>
@@ -12,7 +15,6 @@
 #include <array>
 #include <optional>
 
-struct AlarmRow;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -43,6 +45,14 @@ struct CommonDialogState
     QString Filter;
 };
 
+// An alarm put off by "Snooze N Minutes", held apart from the rows: it rings once more at `due`, a time on
+// the clock's face (TickGap::clockFace).
+struct Snooze
+{
+    QDateTime due;
+    AlarmRow alarm;
+};
+
 // The alarm clock: four alarms and a shutdown time, checked twice a second. Shown by Chimewatch and by
 // Brightdate; the caller decides whether it is deleted on close.
 class frmAlarm final : public QWidget
@@ -59,6 +69,9 @@ public:
 
     const QString& strTime() const { return m_strTime; }
     const CommonDialogState& CDB() const { return m_CDB; }
+    const QList<Snooze>& snoozes() const { return m_snoozes; }
+
+    static const QString kSnoozeAction; //!< the key of a notification's "Snooze N Minutes"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,7 +107,11 @@ private:
     bool isDue(int field);
     std::optional<QDateTime> alarmMinute(int row, const TickGap& gap);
     bool carryOut(const AlarmRow& alarm, const QString& clock, bool missed);
-    void showAlarmMessage(const QString& text);
+    void showAlarmMessage(const QString& text, const AlarmRow* ringing);
+    bool notifyAlarm(const QString& text, const AlarmRow* ringing, int snoozeMinutes);
+    void notificationAnswered(quint32 id, const QString& key);
+    void snoozeAlarm(const AlarmRow& alarm, int minutes);
+    std::optional<Snooze> takeDueSnooze(const TickGap& gap);
     bool shutDown(bool askFirst);
     void startCountdown(const QDateTime& now, const QTime& shutdownAt);
     void countdownDecided(frmCountdown::Outcome outcome);
@@ -152,4 +169,7 @@ private:
     ShutdownWarnings m_warnings;
     QPointer<frmCountdown> m_countdown; //!< no parent: it must show over a minimized clock
     QTime m_countdownFor; //!< the shutdown time it counts down to
+    QList<Snooze> m_snoozes;
+    // Notifications of alarms that offer a snooze, until it is chosen: the alarm and the minutes offered.
+    QHash<quint32, std::pair<AlarmRow, int>> m_snoozeOffers;
 };

@@ -2,11 +2,6 @@
 
 namespace {
 
-QDateTime clockFace(const QDateTime& time)
-{
-    return QDateTime(time.date(), time.time(), Qt::UTC);
-}
-
 QDateTime minuteOf(const QDateTime& face)
 {
     const QTime time = face.time();
@@ -14,6 +9,11 @@ QDateTime minuteOf(const QDateTime& face)
 }
 
 } // namespace
+
+QDateTime TickGap::clockFace(const QDateTime& time)
+{
+    return QDateTime(time.date(), time.time(), Qt::UTC);
+}
 
 void TickGap::tick(const QDateTime& now, qint64 monotonicMs)
 {

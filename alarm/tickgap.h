@@ -15,6 +15,11 @@ public:
     //! Starts a tick: the clock's time now and the monotonic time, which neither sleep nor a clock change moves.
     void tick(const QDateTime& now, qint64 monotonicMs);
 
+    //! The clock's time as its face shows it, in the form the gap's minutes take.
+    static QDateTime clockFace(const QDateTime& time);
+
+    //! The clock face at the latest tick.
+    const QDateTime& now() const { return m_now; }
     //! The clock-face minute of the latest tick.
     const QDateTime& minute() const { return m_minute; }
     //! The latest unseen minute at this time of day, if one lies between the previous tick and this one.

@@ -1,5 +1,6 @@
 #include "frmcalendar.h"
 
+#include "alarmsettings.h"
 #include "autoresizer.h"
 #include "calendaricons.h"
 #include "commands.h"
@@ -272,6 +273,23 @@ void frmCalendar::buildMenus()
     mnuNotify->setCheckable(true);
     showNotifyChoice();
     mnuShutWarn = entry(mnuOptions, "mnuShutWarn", QStringLiteral("Shutdown &Warnings…"));
+    // The alarm clock's choices live here too: Chimewatch has no menu bar.
+    mnuAlarmNotify = entry(mnuOptions, "mnuAlarmNotify", QStringLiteral("Show &Alarms as Notifications"));
+    mnuAlarmNotify->setCheckable(true);
+    mnuSnooze = mnuOptions->addMenu(QStringLiteral("&Snooze Alarms"));
+    mnuSnooze->setObjectName(QStringLiteral("mnuSnooze"));
+    mnuSnooze->menuAction()->setObjectName(QStringLiteral("mnuSnooze"));
+    mnuSnoozeGroup = new QActionGroup(this);
+    const std::pair<const char*, const char*> snoozeChoices[]
+        = { { "mnuSnooze0", "&Off" }, { "mnuSnooze5", "&5 Minutes" }, { "mnuSnooze10", "1&0 Minutes" },
+              { "mnuSnooze15", "15 &Minutes" }, { "mnuSnooze30", "&30 Minutes" } };
+    for (const auto& [name, caption] : snoozeChoices) {
+        QAction* choice = entry(mnuSnooze, name, QString::fromLatin1(caption));
+        choice->setCheckable(true);
+        choice->setData(QString::fromLatin1(name).mid(int(qstrlen("mnuSnooze"))).toInt());
+        mnuSnoozeGroup->addAction(choice);
+    }
+    showAlarmChoices();
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -328,6 +346,9 @@ void frmCalendar::wireEvents()
     connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showNotifyChoice);
     connect(mnuNotify, &QAction::triggered, this, &frmCalendar::mnuNotifyTriggered);
     connect(mnuShutWarn, &QAction::triggered, this, &frmCalendar::mnuShutWarnTriggered);
+    connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showAlarmChoices);
+    connect(mnuAlarmNotify, &QAction::triggered, this, &frmCalendar::mnuAlarmNotifyTriggered);
+    connect(mnuSnoozeGroup, &QActionGroup::triggered, this, &frmCalendar::mnuSnoozeTriggered);
     connect(&m_data1, &RecordSource::currentRowChanged, this, &frmCalendar::Data1CurrentRowChanged);
     connect(&m_data1, &RecordSource::reopened, this, &frmCalendar::Data1Reopened);
     // Queued: the view fetches while it lays itself out, no place for a message window.
@@ -761,6 +782,33 @@ void frmCalendar::mnuShutWarnTriggered()
     QString error;
     if (!WarnMinutes::choose(*minutes, &error))
         reportFailure(QStringLiteral("The choice for shutdown warnings could not be kept."), error);
+}
+
+void frmCalendar::mnuAlarmNotifyTriggered(bool checked)
+{
+    QString error;
+    if (!AlarmSettings::setNotifications(checked, &error)) {
+        reportFailure(QStringLiteral("The choice for alarm notifications could not be kept."), error);
+        showAlarmChoices();
+    }
+}
+
+void frmCalendar::mnuSnoozeTriggered(QAction* choice)
+{
+    QString error;
+    if (!AlarmSettings::setSnoozeMinutes(choice->data().toInt(), &error)) {
+        reportFailure(QStringLiteral("The choice for snoozing alarms could not be kept."), error);
+        showAlarmChoices();
+    }
+}
+
+void frmCalendar::showAlarmChoices()
+{
+    mnuAlarmNotify->setChecked(AlarmSettings::notifications());
+    // A length written into the file by hand that the menu does not offer shows no choice as made.
+    const int minutes = AlarmSettings::snoozeMinutes();
+    for (QAction* choice : mnuSnoozeGroup->actions())
+        choice->setChecked(choice->data().toInt() == minutes);
 }
 
 // ---- Closing ----------------------------------------------------------------------------------

@@ -105,6 +105,9 @@ private:
     void mnuNotifyTriggered(bool checked);
     void mnuShutWarnTriggered();
     void showNotifyChoice();
+    void mnuAlarmNotifyTriggered(bool checked);
+    void mnuSnoozeTriggered(QAction* choice);
+    void showAlarmChoices();
     void Data1CurrentRowChanged();
     void Data1Reopened();
 
@@ -189,6 +192,9 @@ private:
     QAction* mnuMissed = nullptr;
     QAction* mnuNotify = nullptr;
     QAction* mnuShutWarn = nullptr;
+    QAction* mnuAlarmNotify = nullptr;
+    QMenu* mnuSnooze = nullptr;
+    QActionGroup* mnuSnoozeGroup = nullptr; //!< each choice holds its minutes, 0 for off
 
     // Scratch texts of "# of Days": never shown, so plain values.
     QString m_Text4;

@@ -44,7 +44,8 @@ QDBusMessage DBusNotifications::call(const QString& method, const QVariantList& 
 
 QStringList DBusNotifications::capabilities()
 {
-    if (!m_capabilities) {
+    // A program that stays open asks again until a server answers: one may start after it.
+    if (!m_capabilities || m_capabilities->isEmpty()) {
         m_capabilities = QStringList();
         if (connected()) {
             const QDBusMessage reply = call(QStringLiteral("GetCapabilities"));
@@ -103,8 +104,18 @@ void DBusNotifications::awaitAnswers(
     m_answered = nullptr;
 }
 
+void DBusNotifications::listen(QObject* context, std::function<void(quint32 id, const QString& key)> onAction)
+{
+    m_listener = context;
+    m_onAction = std::move(onAction);
+}
+
 void DBusNotifications::actionInvoked(uint id, const QString& key)
 {
+    if (m_listener) {
+        m_onAction(id, key);
+        return;
+    }
     m_actions.append({ id, key });
     if (m_answered)
         m_answered();
@@ -112,6 +123,8 @@ void DBusNotifications::actionInvoked(uint id, const QString& key)
 
 void DBusNotifications::notificationClosed(uint id, uint /*reason*/)
 {
+    if (m_listener)
+        return; // nobody waits for the close
     m_closed.insert(id);
     if (m_answered)
         m_answered();

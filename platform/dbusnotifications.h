@@ -4,6 +4,7 @@
 
 #include <QDBusMessage>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 
 // org.freedesktop.Notifications on the session bus. Needs a QCoreApplication for the answers, which come
@@ -22,6 +23,7 @@ public:
     void awaitAnswers(const QList<quint32>& ids,
         std::chrono::milliseconds limit,
         const std::function<void(const QString& key)>& onAction) override;
+    void listen(QObject* context, std::function<void(quint32 id, const QString& key)> onAction) override;
 
     static constexpr int kCallTimeoutMs = 5000;
 
@@ -34,8 +36,10 @@ private:
     QDBusMessage call(const QString& method, const QVariantList& arguments = {}) const;
 
     std::optional<bool> m_connected; //!< known once asked
-    std::optional<QStringList> m_capabilities; //!< asked once
+    std::optional<QStringList> m_capabilities; //!< asked until a server answers
     QList<std::pair<quint32, QString>> m_actions; //!< invoked, not yet handed on
     QSet<quint32> m_closed;
     std::function<void()> m_answered; //!< while a wait is on
+    QPointer<QObject> m_listener;
+    std::function<void(quint32 id, const QString& key)> m_onAction;
 };

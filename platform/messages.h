@@ -9,9 +9,10 @@ enum class MessageButtons {
     Ok,
     OkCancel,
     RetryDiscardCancel, //!< Retry is the default; Escape cancels
+    OkAlternative, //!< OK, the default, and beside it a button named by alternativeCaption; Escape answers OK
 };
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
-enum class MessageAnswer { Ok, Cancel, Retry, Discard };
+enum class MessageAnswer { Ok, Cancel, Retry, Discard, Alternative };
 
 struct MessageRequest
 {
@@ -22,6 +23,7 @@ struct MessageRequest
     bool cancelIsDefault = false; //!< Cancel, not the first button, answers Enter
     bool systemModal = false; //!< stays above every other window
     QString okCaption {}; //!< the OK button's words when they say what it does ("Create"); empty: OK
+    QString alternativeCaption {}; //!< the second button of OkAlternative ("Snooze 10 Minutes")
 };
 
 // The message and input windows: all that every program, Nudgeling included, asks the person.

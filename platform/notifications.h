@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+class QObject;
+
 // One desktop notification. The body is plain text: where the server reads markup, it is escaped.
 struct NotificationRequest
 {
@@ -37,6 +39,10 @@ public:
         std::chrono::milliseconds limit,
         const std::function<void(const QString& key)>& onAction)
         = 0;
+    /** For a program that stays open and waits for nothing: from now on, calls `onAction` with the id and
+        key of each action invoked on a notification, for as long as `context` lives. Replaces an earlier
+        listener; answers heard by a listener are not kept for a wait. */
+    virtual void listen(QObject* context, std::function<void(quint32 id, const QString& key)> onAction) = 0;
     /** The caller sends nothing more: whatever the notifications needed may go. */
     virtual void release() { }
 };

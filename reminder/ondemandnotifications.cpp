@@ -53,6 +53,12 @@ void OnDemandNotifications::awaitAnswers(
         real->awaitAnswers(ids, limit, onAction);
 }
 
+void OnDemandNotifications::listen(QObject* context, std::function<void(quint32 id, const QString& key)> onAction)
+{
+    if (INotifications* real = notifications())
+        real->listen(context, std::move(onAction));
+}
+
 void OnDemandNotifications::release()
 {
     m_tried = true;

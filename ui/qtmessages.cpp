@@ -44,8 +44,12 @@ MessageAnswer QtMessages::showMessage(const MessageRequest& request)
         first->setText(request.okCaption);
     if (retry)
         add(QMessageBox::Discard, MessageAnswer::Discard);
-    QPushButton* cancel
-        = request.buttons == MessageButtons::Ok ? nullptr : add(QMessageBox::Cancel, MessageAnswer::Cancel);
+    if (request.buttons == MessageButtons::OkAlternative) {
+        QPushButton* alternative = box.addButton(request.alternativeCaption, QMessageBox::ActionRole);
+        answers.append({ alternative, MessageAnswer::Alternative });
+    }
+    const bool okOnly = request.buttons == MessageButtons::Ok || request.buttons == MessageButtons::OkAlternative;
+    QPushButton* cancel = okOnly ? nullptr : add(QMessageBox::Cancel, MessageAnswer::Cancel);
     box.setEscapeButton(cancel ? cancel : first);
     box.setDefaultButton(request.cancelIsDefault && cancel ? cancel : first);
     if (request.systemModal)

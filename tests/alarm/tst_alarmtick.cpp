@@ -1,3 +1,4 @@
+#include "alarmsettings.h"
 #include "fakeservices.h"
 #include "frmalarm.h"
 #include "strictwarnings.h"
@@ -28,6 +29,22 @@ private:
     void tick() { m_window->Timer1Timeout(); }
     QStringList& log() const { return m_fakes->log; }
     QString messageAt(int i) const { return m_fakes->dialogs.messages.at(i).text; }
+    FakeNotifications& server() const { return m_fakes->notifications; }
+
+    // Row 1 rings "Call home" at 2:30 PM, with a program; the person snoozes it, 20 s later, from its window.
+    void snoozeAtHalfPastTwo()
+    {
+        QVERIFY(AlarmSettings::setSnoozeMinutes(10));
+        set("txtAlarm1", QStringLiteral("14:30"));
+        set("txtMsg", QStringLiteral("Call home"));
+        set("txtRun1", QStringLiteral("/usr/bin/xclock"));
+        m_fakes->dialogs.answerMessage(MessageAnswer::Alternative);
+        m_fakes->dialogs.whileMessageShown = [this](const MessageRequest&) { m_fakes->clock.advanceSeconds(20); };
+        at(14, 30);
+        tick();
+        m_fakes->dialogs.whileMessageShown = nullptr;
+        log().clear();
+    }
 
 private slots:
     void init()
@@ -43,6 +60,8 @@ private slots:
 
     void cleanup()
     {
+        QVERIFY(AlarmSettings::setNotifications(false));
+        QVERIFY(AlarmSettings::setSnoozeMinutes(0));
         m_window.reset();
         QCOMPARE(m_fakes->dialogs.unusedAnswers(), 0);
         m_services.reset();
@@ -422,6 +441,156 @@ private slots:
         set("txtAlarm1", QStringLiteral("2:30 PM"));
         tick();
         QCOMPARE(log(), (QStringList { "wave:", "beep" }));
+    }
+
+    // With a snooze chosen, a ringing alarm's window offers it beside OK. Chosen, the alarm rings once more
+    // that long after the choice: the same message at its new time, without starting its program again, and
+    // again with the offer. The row is cleared as ever; the snooze is held apart from it.
+    void snoozeFromTheWindow()
+    {
+        snoozeAtHalfPastTwo();
+        const MessageRequest& first = m_fakes->dialogs.messages.constFirst();
+        QCOMPARE(first.text, QStringLiteral("Call home at 2:30 PM"));
+        QCOMPARE(first.buttons, MessageButtons::OkAlternative);
+        QCOMPARE(first.alternativeCaption, QStringLiteral("Snooze 10 Minutes"));
+        QVERIFY(first.systemModal);
+        QCOMPARE(m_fakes->shell.opened.size(), 1);
+        for (const char* name : { "txtAlarm1", "txtMsg", "txtRun1" })
+            QCOMPARE(field(QString::fromLatin1(name))->text(), QStringLiteral(" "));
+        QCOMPARE(m_window->snoozes().size(), 1);
+
+        at(14, 40, 19);
+        tick();
+        QVERIFY(log().isEmpty());
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        at(14, 40, 20);
+        tick();
+        QCOMPARE(log(), QStringList { "message:Call home at 2:40 PM" });
+        QCOMPARE(m_fakes->dialogs.messages.constLast().buttons, MessageButtons::OkAlternative);
+        QVERIFY(m_window->snoozes().isEmpty());
+        at(14, 40, 21);
+        tick();
+        at(14, 30);
+        tick();
+        QCOMPARE(log().size(), 1);
+    }
+
+    // A snooze keeps the catch-up rules of the rows: up to five minutes late it rings, later it says it was
+    // missed; a clock set back makes it wait for its time on the clock's face.
+    void snoozeOnAMovedClock_data()
+    {
+        QTest::addColumn<QDateTime>("jumpTo");
+        QTest::addColumn<QString>("shown"); // empty: nothing yet
+        const QDate day(2025, 3, 6);
+        QTest::newRow("4 minutes late") << QDateTime(day, QTime(14, 44, 20)) << "Call home at 2:40 PM";
+        QTest::newRow("5 minutes late") << QDateTime(day, QTime(14, 45, 20)) << "Call home at 2:40 PM";
+        QTest::newRow("a second more") << QDateTime(day, QTime(14, 45, 21)) << "Missed alarm at 2:40 PM\n\nCall home";
+        QTest::newRow("next day") << QDateTime(day.addDays(1), QTime(14, 40, 20))
+                                  << "Missed alarm at 2:40 PM\n\nCall home";
+        QTest::newRow("clock set back") << QDateTime(day, QTime(13, 50)) << "";
+    }
+    void snoozeOnAMovedClock()
+    {
+        QFETCH(QDateTime, jumpTo);
+        QFETCH(QString, shown);
+        snoozeAtHalfPastTwo();
+        if (!shown.isEmpty())
+            m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        m_fakes->clock.set(jumpTo);
+        m_fakes->sleepWatch.wake();
+        QCOMPARE(log(), shown.isEmpty() ? QStringList {} : QStringList { QStringLiteral("message:") + shown });
+        if (shown.startsWith(QLatin1String("Missed")))
+            QCOMPARE(m_fakes->dialogs.messages.constLast().buttons, MessageButtons::Ok);
+        if (shown.isEmpty()) {
+            m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+            at(14, 40, 20);
+            tick();
+            QCOMPARE(log(), QStringList { "message:Call home at 2:40 PM" });
+        }
+        QVERIFY(m_window->snoozes().isEmpty());
+    }
+
+    // Alarms as notifications: a ringing message is sent urgent, with the snooze as its action, and the tick
+    // goes on at once; the action snoozes it once, and only for its own notification.
+    void notificationsWithSnooze()
+    {
+        QVERIFY(AlarmSettings::setNotifications(true));
+        QVERIFY(AlarmSettings::setSnoozeMinutes(5));
+        set("txtAlarm1", QStringLiteral("14:30"));
+        set("txtMsg", QStringLiteral("Tea & cake"));
+        set("txtRun1", QStringLiteral("/usr/bin/xclock"));
+        at(14, 30);
+        tick();
+        QCOMPARE(log(), (QStringList { "notified: Tea & cake at 2:30 PM", "shell:/usr/bin/xclock" }));
+        QCOMPARE(field("txtAlarm1")->text(), QStringLiteral(" "));
+        const NotificationRequest& sent = server().requests.constFirst();
+        QCOMPARE(sent.summary, QStringLiteral("Brightdate"));
+        QVERIFY(sent.critical);
+        QCOMPARE(sent.actions, (QList<std::pair<QString, QString>> { { "snooze", "Snooze 5 Minutes" } }));
+        QVERIFY(m_window->snoozes().isEmpty());
+
+        at(14, 31);
+        server().invoke(101, QStringLiteral("default"));
+        server().invoke(999, QStringLiteral("snooze"));
+        QVERIFY(m_window->snoozes().isEmpty());
+        server().invoke(101, QStringLiteral("snooze"));
+        server().invoke(101, QStringLiteral("snooze"));
+        QCOMPARE(m_window->snoozes().size(), 1);
+
+        log().clear();
+        at(14, 36);
+        tick();
+        tick();
+        QCOMPARE(log(), QStringList { "notified: Tea & cake at 2:36 PM" });
+        QVERIFY(server().requests.constLast().critical);
+
+        // Snoozed again and slept through: told as missed, quietly, with nothing more to offer.
+        server().invoke(102, QStringLiteral("snooze"));
+        log().clear();
+        at(15, 0);
+        m_fakes->sleepWatch.wake();
+        QCOMPARE(log(), QStringList { "notified: Missed alarm at 2:41 PM\n\nTea & cake" });
+        QVERIFY(!server().requests.constLast().critical);
+        QVERIFY(server().requests.constLast().actions.isEmpty());
+    }
+
+    // The window stays where no server answers, or one that shows no actions; without a snooze chosen the
+    // notification offers none.
+    void notificationsFallBackToTheWindow_data()
+    {
+        QTest::addColumn<QStringList>("capabilities");
+        QTest::addColumn<int>("takes");
+        QTest::addColumn<int>("snooze");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no server") << QStringList {} << 0 << 5 << "message:Tea at 2:30 PM";
+        QTest::newRow("no actions") << QStringList { "body" } << 1 << 5 << "message:Tea at 2:30 PM";
+        QTest::newRow("refused") << QStringList { "body", "actions" } << 0 << 5 << "refused: Tea at 2:30 PM";
+        QTest::newRow("no snooze") << QStringList { "body", "actions" } << 1 << 0 << "notified: Tea at 2:30 PM";
+    }
+    void notificationsFallBackToTheWindow()
+    {
+        QFETCH(QStringList, capabilities);
+        QFETCH(int, takes);
+        QFETCH(int, snooze);
+        QFETCH(QString, expected);
+        QVERIFY(AlarmSettings::setNotifications(true));
+        QVERIFY(AlarmSettings::setSnoozeMinutes(snooze));
+        server().serverCapabilities = capabilities;
+        server().takes = takes;
+        set("txtAlarm1", QStringLiteral("14:30"));
+        set("txtMsg", QStringLiteral("Tea"));
+        const bool window = !expected.startsWith(QLatin1String("notified"));
+        if (window)
+            m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        at(14, 30);
+        tick();
+        QCOMPARE(log().constFirst(), expected);
+        if (window) {
+            QCOMPARE(log().constLast(), QStringLiteral("message:Tea at 2:30 PM"));
+            QCOMPARE(m_fakes->dialogs.messages.constFirst().alternativeCaption, QStringLiteral("Snooze 5 Minutes"));
+        } else {
+            QVERIFY(server().requests.constFirst().actions.isEmpty());
+        }
     }
 
     void minimizedCaptionFollowsClock()

@@ -1,4 +1,5 @@
 #include "accesskeys.h"
+#include "alarmsettings.h"
 #include "autoresizer.h"
 #include "connection.h"
 #include "fakeimportpreview.h"
@@ -305,7 +306,8 @@ private slots:
                 "mnuOptions &Options: mnuBackup=&Backup, mnuSepe=-, "
                 "mnuStart=A&dd Nudgeling to StartUp, mnuSep5=-, mnuFeb29=29 &February in Common Years, "
                 "mnuMissed=Show &Missed Occasions, mnuNotify=Show Reminders as &Notifications, "
-                "mnuShutWarn=Shutdown &Warnings…",
+                "mnuShutWarn=Shutdown &Warnings…, "
+                "mnuAlarmNotify=Show &Alarms as Notifications, mnuSnooze=&Snooze Alarms",
                 "mnuHelp &Help: mnuContents=&Contents" }));
         // No two entries of one menu share an access key.
         for (QMenu* menu : m_window->menuBar()->findChildren<QMenu*>()) {
@@ -848,6 +850,37 @@ private slots:
         trigger("mnuShutWarn");
         QCOMPARE(WarnMinutes::chosen(), QList<int> {});
         QCOMPARE(dialogs().messages.size(), 1);
+    }
+
+    // The alarm clock's choices: off until chosen, kept for every alarm window, shown as in force when the
+    // menu opens; a snooze length the menu does not offer shows no choice as made.
+    void alarmChoices()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
+        openWindow({ occasion() });
+        const auto snoozeChoices = [this] {
+            QStringList shown;
+            for (QAction* choice : control<QMenu>("mnuSnooze")->actions())
+                shown << choice->text() + (choice->isChecked() ? QStringLiteral("*") : QString());
+            return shown.join(QLatin1String(", "));
+        };
+        QVERIFY(!control<QAction>("mnuAlarmNotify")->isChecked());
+        QCOMPARE(snoozeChoices(), QStringLiteral("&Off*, &5 Minutes, 1&0 Minutes, 15 &Minutes, &30 Minutes"));
+
+        trigger("mnuAlarmNotify");
+        trigger("mnuSnooze15");
+        QVERIFY(AlarmSettings::notifications());
+        QCOMPARE(AlarmSettings::snoozeMinutes(), 15);
+        QCOMPARE(snoozeChoices(), QStringLiteral("&Off, &5 Minutes, 1&0 Minutes, 15 &Minutes*, &30 Minutes"));
+
+        QVERIFY(AlarmSettings::setNotifications(false));
+        QVERIFY(AlarmSettings::setSnoozeMinutes(7));
+        emit control<QMenu>("mnuOptions")->aboutToShow();
+        QVERIFY(!control<QAction>("mnuAlarmNotify")->isChecked());
+        QCOMPARE(snoozeChoices(), QStringLiteral("&Off, &5 Minutes, 1&0 Minutes, 15 &Minutes, &30 Minutes"));
+        trigger("mnuSnooze0");
+        QCOMPARE(AlarmSettings::snoozeMinutes(), 0);
+        QVERIFY(dialogs().messages.isEmpty());
     }
 
     // Rows imported through the menu show in the grid at once.

@@ -21,4 +21,5 @@ with_daemon() {
 with_daemon "body actions persistence" sentAsGiven
 with_daemon "body body-markup actions" escapedWhereMarkupIsRead
 with_daemon "body actions" answersToItsOwnNotifications
+with_daemon "body actions" listenerHearsActions
 echo "notifications against the mock daemon: ok"

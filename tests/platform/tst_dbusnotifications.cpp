@@ -155,6 +155,30 @@ private slots:
         notifications.awaitAnswers({ *second }, 1h, record);
         QCOMPARE(chosen, QStringList { "open-brightdate" });
     }
+
+    // A program that stays open hears each action as it comes, with the notification's id, while the
+    // listener lives; nothing of it is kept for a wait.
+    void listenerHearsActions()
+    {
+        DBusNotifications notifications;
+        QList<std::pair<quint32, QString>> heard;
+        auto listener = std::make_unique<QObject>();
+        notifications.listen(listener.get(), [&heard](quint32 id, const QString& key) { heard.append({ id, key }); });
+        const auto id = notifications.notify(reminder(QStringLiteral("Tea at 2:30 PM")));
+        QVERIFY(id);
+        emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"), { *id, QStringLiteral("snooze") });
+        emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"), { 77u, QStringLiteral("other") });
+        QTRY_COMPARE(heard.size(), 2);
+        QCOMPARE(heard.constFirst(), std::make_pair(*id, QStringLiteral("snooze")));
+
+        listener.reset();
+        emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"), { *id, QStringLiteral("snooze") });
+        emitSignal(QStringLiteral("NotificationClosed"), QStringLiteral("uu"), { *id, 2u });
+        QStringList waited;
+        notifications.awaitAnswers({ *id }, 5s, [&waited](const QString& key) { waited << key; });
+        QCOMPARE(heard.size(), 2);
+        QCOMPARE(waited, QStringList { "snooze" });
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDBusNotifications)

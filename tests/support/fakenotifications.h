@@ -2,10 +2,13 @@
 
 #include "notifications.h"
 
+#include <QPointer>
 #include <QStringList>
+#include <QTest>
 
-// A notification server as the channel sees it: its capabilities, the requests it took, and the
-// answers a person gives once the channel waits for them. Every step goes to one log, in order.
+// A notification server as its sender sees it: its capabilities, the requests it took, and the answers a
+// person gives, once the sender waits for them or, for one that listens, when the test invokes them.
+// Every step goes to one log, in order.
 class FakeNotifications final : public INotifications
 {
 public:
@@ -35,7 +38,19 @@ public:
         for (const QString& key : std::as_const(answers))
             onAction(key);
     }
+    void listen(QObject* context, std::function<void(quint32 id, const QString& key)> onAction) override
+    {
+        m_listener = context;
+        m_onAction = std::move(onAction);
+    }
     void release() override { *m_log << QStringLiteral("released"); }
+
+    //! The person chooses the action `key` on the notification `id`, as the server reports it to a listener.
+    void invoke(quint32 id, const QString& key)
+    {
+        QVERIFY(m_listener);
+        m_onAction(id, key);
+    }
 
     QStringList serverCapabilities = { QStringLiteral("body"), QStringLiteral("actions") };
     int takes = 1000; //!< how many more it takes before it stops answering
@@ -46,4 +61,6 @@ public:
 
 private:
     QStringList* m_log;
+    QPointer<QObject> m_listener;
+    std::function<void(quint32 id, const QString& key)> m_onAction;
 };

@@ -113,6 +113,39 @@ private slots:
         QCOMPARE(captions, (QStringList { "Cancel", "Create" }));
     }
 
+    // A second button beside OK answers for itself; Enter and Escape both answer OK.
+    void alternativeBesideOk_data()
+    {
+        QTest::addColumn<int>("key"); //!< 0: click the second button
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(MessageAnswer::Ok);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(MessageAnswer::Ok);
+        QTest::newRow("second button clicked") << 0 << int(MessageAnswer::Alternative);
+    }
+    void alternativeBesideOk()
+    {
+        QFETCH(int, key);
+        QFETCH(int, answer);
+        QStringList captions;
+        whenModal([&](QWidget* modal) {
+            QAbstractButton* alternative = nullptr;
+            for (QAbstractButton* button : modal->findChildren<QPushButton*>()) {
+                captions << button->text().remove(QLatin1Char('&'));
+                if (captions.constLast() != QLatin1String("OK"))
+                    alternative = button;
+            }
+            if (key == 0 && alternative)
+                QTest::mouseClick(alternative, Qt::LeftButton);
+            else
+                QTest::keyClick(modal, Qt::Key(key));
+        });
+        MessageRequest request { QStringLiteral("Tea at 2:30 PM"), {}, MessageButtons::OkAlternative };
+        request.alternativeCaption = QStringLiteral("Snooze 10 Minutes");
+        QCOMPARE(int(m_dialogs.message(request)), answer);
+        captions.sort();
+        QCOMPARE(captions, (QStringList { "OK", "Snooze 10 Minutes" }));
+    }
+
     void systemModalStaysOnTop()
     {
         for (const bool systemModal : { false, true }) {
