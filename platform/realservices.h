@@ -9,6 +9,7 @@
 #include "qtfilechooser.h"
 #include "qtmessages.h"
 #include "services.h"
+#include "systemdusermanager.h"
 #include "systemprinters.h"
 
 // The real Linux services, bound once in a program's main().
@@ -24,10 +25,11 @@ struct RealServices
     HelpBrowser helpViewer;
     LogindSleepWatch sleepWatch;
     DBusNotifications notifications;
+    SystemdUserManager userManager;
 
     Services services()
     {
         return Services { clock, dialogs, files, shell, sound, powerOff, printers, helpViewer, sleepWatch,
-            notifications };
+            notifications, userManager };
     }
 };

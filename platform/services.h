@@ -10,6 +10,7 @@
 #include "shell.h"
 #include "sleepwatch.h"
 #include "sound.h"
+#include "usermanager.h"
 
 // What the windows ask of the world. Each program's main() binds the real services; tests bind fakes.
 struct Services
@@ -24,4 +25,5 @@ struct Services
     IHelpViewer& helpViewer;
     ISleepWatch& sleepWatch;
     INotifications& notifications; //!< the desktop's notification server
+    IUserManager& userManager; //!< runs the person's own systemd units
 };

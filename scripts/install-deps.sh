@@ -33,6 +33,8 @@ elif [ "${1:-}" != "--run" ]; then
         libfaketime
         # an independent writer of the contacts file that the import reads
         python3-vobject
+        # systemd-analyze verify reads the daily pass's timer and service as the user manager would
+        systemd
     )
     # The sound test's private server. A desktop's PipeWire cannot sit beside it: there that one test is
     # skipped rather than the desktop's audio removed.

@@ -236,6 +236,23 @@ e2e_stop_notification_daemon() {
         || fail "the notification daemon kept its name"
 }
 
+# Starts python3-dbusmock's systemd template as the user manager on the session bus, with the unit-file
+# methods the template lacks, and the daily pass's timer as a unit it knows; sets e2e_manager. Its calls
+# are read back with GetCalls.
+e2e_user_manager() {
+    /usr/bin/python3 -m dbusmock --session --template systemd >>"$work/manager.log" 2>&1 &
+    e2e_manager=$!
+    e2e_pids+=("$e2e_manager")
+    e2e_logs+=("$work/manager.log")
+    gdbus wait --session --timeout 10 org.freedesktop.systemd1 || fail "the user manager did not start"
+    local manager=(gdbus call --session --dest org.freedesktop.systemd1 --object-path /org/freedesktop/systemd1)
+    local mock=org.freedesktop.DBus.Mock interface=org.freedesktop.systemd1.Manager
+    "${manager[@]}" --method $mock.AddMethod $interface EnableUnitFiles asbb 'ba(sss)' 'ret = (True, [])' >/dev/null
+    "${manager[@]}" --method $mock.AddMethod $interface DisableUnitFiles asb 'a(sss)' 'ret = []' >/dev/null
+    "${manager[@]}" --method $mock.AddMethod $interface Reload '' '' '' >/dev/null
+    "${manager[@]}" --method $mock.AddMockUnit zuduza-nudgeling-daily.timer >/dev/null
+}
+
 # The title and text of each message window the program shows, each message ended by a line "--".
 e2e_message_texts() {
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/message_texts.py" "$1"

@@ -155,6 +155,46 @@ private:
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_woken;
 };
 
+// Records what is asked of the user manager; `missing` stands for a session without one, `refusal` for a
+// manager that refuses every call.
+class FakeUserManager final : public IUserManager
+{
+public:
+    explicit FakeUserManager(QStringList* log)
+        : m_log(log)
+    {
+    }
+    QString unavailable() override { return missing; }
+    bool enableAndStart(const QStringList& names, const QString& unit, QString* error) override
+    {
+        *m_log << QStringLiteral("enable %1, start %2").arg(names.join(QLatin1Char(' ')), unit);
+        return answer(error);
+    }
+    bool stopAndDisable(const QString& unit, const QStringList& names, QString* error) override
+    {
+        *m_log << QStringLiteral("stop %1, disable %2").arg(unit, names.join(QLatin1Char(' ')));
+        return answer(error);
+    }
+    bool reload(QString* error) override
+    {
+        *m_log << QStringLiteral("reload");
+        return answer(error);
+    }
+    QString missing;
+    QString refusal;
+
+private:
+    bool answer(QString* error) const
+    {
+        if (refusal.isEmpty())
+            return true;
+        if (error)
+            *error = refusal;
+        return false;
+    }
+    QStringList* m_log;
+};
+
 // One bundle of fakes sharing one call log; services() binds them for a window under test.
 struct FakeServices
 {
@@ -168,10 +208,11 @@ struct FakeServices
     FakeHelpViewer helpViewer { &log };
     FakeSleepWatch sleepWatch;
     FakeNotifications notifications { &log };
+    FakeUserManager userManager { &log };
 
     Services services()
     {
         return Services { clock, dialogs, dialogs, shell, sound, powerOff, printers, helpViewer, sleepWatch,
-            notifications };
+            notifications, userManager };
     }
 };

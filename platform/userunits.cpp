@@ -1,0 +1,120 @@
+#include "userunits.h"
+
+#include "xdgbase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace UserUnits {
+
+namespace {
+
+bool hasControl(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+} // namespace
+
+QString unitFolder()
+{
+    const QString base = XdgBase::configHome();
+    if (base.isEmpty())
+        return QString();
+    return base + QStringLiteral("/systemd/user");
+}
+
+QString unitPath(const QString& name)
+{
+    return unitFolder() + QLatin1Char('/') + name;
+}
+
+QString specifierEscaped(const QString& text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('%'), QStringLiteral("%%"));
+}
+
+QString execProgram(const QString& program)
+{
+    // Within double quotes a space is part of the word; quotes and backslashes are refused beforehand.
+    return QLatin1Char('"') + specifierEscaped(program) + QLatin1Char('"');
+}
+
+QString unrepresentable(const QString& program, const QString& workingDirectory)
+{
+    if (hasControl(program) || program.contains(QLatin1Char('"')) || program.contains(QLatin1Char('\''))
+        || program.contains(QLatin1Char('\\')))
+        return QStringLiteral("systemd cannot start a program whose path holds a quote, a backslash or a control "
+                              "character: %1")
+            .arg(program);
+    if (hasControl(workingDirectory) || workingDirectory.endsWith(QLatin1Char('\\'))
+        || (!workingDirectory.isEmpty() && workingDirectory.back().isSpace()))
+        return QStringLiteral("systemd cannot start a program in a folder whose path holds a control character or "
+                              "ends in a space or a backslash: %1")
+            .arg(workingDirectory);
+    return QString();
+}
+
+QByteArray timerText(const QString& description, const QTime& at)
+{
+    // Persistent: a day whose time passed while the machine slept or was off gets its pass at the next chance.
+    return QStringLiteral("[Unit]\n"
+                          "Description=%1\n"
+                          "\n"
+                          "[Timer]\n"
+                          "OnCalendar=*-*-* %2:00\n"
+                          "Persistent=true\n"
+                          "\n"
+                          "[Install]\n"
+                          "WantedBy=timers.target\n")
+        .arg(specifierEscaped(description), at.toString(QStringLiteral("HH:mm")))
+        .toUtf8();
+}
+
+QByteArray serviceText(const QString& description, const QString& program, const QString& workingDirectory)
+{
+    // WorkingDirectory takes the rest of the line as the path, unquoted; only its specifiers are read.
+    return QStringLiteral("[Unit]\n"
+                          "Description=%1\n"
+                          "\n"
+                          "[Service]\n"
+                          "Type=exec\n"
+                          "ExecStart=%2\n"
+                          "WorkingDirectory=%3\n")
+        .arg(specifierEscaped(description), execProgram(program), specifierEscaped(workingDirectory))
+        .toUtf8();
+}
+
+bool writeUnit(const QString& name, const QByteArray& text, QString* error)
+{
+    const QString folder = unitFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        if (error)
+            *error = folder.isEmpty() ? QStringLiteral("There is no folder to keep it in: HOME is not set.")
+                                      : QStringLiteral("The folder %1 cannot be made.").arg(folder);
+        return false;
+    }
+    QSaveFile file(unitPath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("%1 cannot be written: %2").arg(file.fileName(), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool removeUnit(const QString& name, QString* error)
+{
+    QFile file(unitPath(name));
+    if (!file.exists() || file.remove())
+        return true;
+    if (error)
+        *error = QStringLiteral("%1 cannot be removed: %2").arg(file.fileName(), file.errorString());
+    return false;
+}
+
+} // namespace UserUnits
