@@ -2,6 +2,7 @@
 
 #include "services.h"
 
+class QTime;
 class QWidget;
 class RecordSource;
 
@@ -16,3 +17,10 @@ void backupOccasionList(RecordSource& source, Services& services);
 // reports a failure, a missing Nudgeling included, in a message and then writes no entry.
 void addNudgelingToStartup(Services& services, const QString& programFolder, const QString& listFolder);
 void showHelpContents(QWidget* window, Services& services);
+
+// The time typed for the daily reminder pass, "18:30" or "6:30 PM"; invalid when it is no time of day.
+QTime readDailyTime(const QString& text);
+// Has the person's systemd user manager run the Nudgeling in programFolder, in listFolder, every day at
+// `at`, or with an invalid time no more. Reports a failure, a session without a user manager included, in
+// a message; turning it on then leaves nothing written. True when it did what was asked.
+bool setDailyReminderPass(Services& services, const QTime& at, const QString& programFolder, const QString& listFolder);

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTime>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -290,6 +291,9 @@ void frmCalendar::buildMenus()
         mnuSnoozeGroup->addAction(choice);
     }
     showAlarmChoices();
+    mnuDaily = entry(mnuOptions, "mnuDaily", QStringLiteral("Daily Reminder &Pass…"));
+    mnuDaily->setCheckable(true);
+    showDailyChoice();
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -349,6 +353,8 @@ void frmCalendar::wireEvents()
     connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showAlarmChoices);
     connect(mnuAlarmNotify, &QAction::triggered, this, &frmCalendar::mnuAlarmNotifyTriggered);
     connect(mnuSnoozeGroup, &QActionGroup::triggered, this, &frmCalendar::mnuSnoozeTriggered);
+    connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showDailyChoice);
+    connect(mnuDaily, &QAction::triggered, this, &frmCalendar::mnuDailyTriggered);
     connect(&m_data1, &RecordSource::currentRowChanged, this, &frmCalendar::Data1CurrentRowChanged);
     connect(&m_data1, &RecordSource::reopened, this, &frmCalendar::Data1Reopened);
     // Queued: the view fetches while it lays itself out, no place for a message window.
@@ -809,6 +815,35 @@ void frmCalendar::showAlarmChoices()
     const int minutes = AlarmSettings::snoozeMinutes();
     for (QAction* choice : mnuSnoozeGroup->actions())
         choice->setChecked(choice->data().toInt() == minutes);
+}
+
+void frmCalendar::mnuDailyTriggered(bool checked)
+{
+    attempt(QStringLiteral("The daily reminder pass could not be changed."), [this, checked] {
+        QTime at;
+        if (checked) {
+            const QString typed = m_services.dialogs.input(
+                QStringLiteral("At what time of day should Nudgeling remind you? (for example 6:30 PM or 18:30)"),
+                QStringLiteral("Daily Reminder Pass"));
+            at = readDailyTime(typed);
+            // Cancel, or nothing typed, leaves the pass off.
+            if (!typed.isEmpty() && !at.isValid())
+                m_services.dialogs.message(MessageRequest { QStringLiteral("\"%1\" is not a time of day. Type it as "
+                                                                           "6:30 PM or 18:30.")
+                                                                .arg(typed),
+                    kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation });
+            if (!at.isValid())
+                return;
+        }
+        setDailyReminderPass(
+            m_services, at, QCoreApplication::applicationDirPath(), QFileInfo(m_data1.DatabaseName()).absolutePath());
+    });
+    showDailyChoice();
+}
+
+void frmCalendar::showDailyChoice()
+{
+    mnuDaily->setChecked(!SuiteSettings::dailyAt().isEmpty());
 }
 
 // ---- Closing ----------------------------------------------------------------------------------

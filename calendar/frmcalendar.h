@@ -108,6 +108,8 @@ private:
     void mnuAlarmNotifyTriggered(bool checked);
     void mnuSnoozeTriggered(QAction* choice);
     void showAlarmChoices();
+    void mnuDailyTriggered(bool checked);
+    void showDailyChoice();
     void Data1CurrentRowChanged();
     void Data1Reopened();
 
@@ -195,6 +197,7 @@ private:
     QAction* mnuAlarmNotify = nullptr;
     QMenu* mnuSnooze = nullptr;
     QActionGroup* mnuSnoozeGroup = nullptr; //!< each choice holds its minutes, 0 for off
+    QAction* mnuDaily = nullptr;
 
     // Scratch texts of "# of Days": never shown, so plain values.
     QString m_Text4;

@@ -12,6 +12,7 @@ const QString kFeb28 = QStringLiteral("Feb28");
 const QString kMar1 = QStringLiteral("Mar1");
 const QString kMissedKey = QStringLiteral("Reminder/MissedOccasions");
 const QString kNotificationsKey = QStringLiteral("Reminder/Notifications");
+const QString kDailyAtKey = QStringLiteral("Reminder/DailyAt");
 const QString kOn = QStringLiteral("true");
 const QString kOff = QStringLiteral("false");
 
@@ -62,6 +63,16 @@ bool reminderNotifications()
 bool setReminderNotifications(bool on, QString* error)
 {
     return setValue(kNotificationsKey, on ? kOn : kOff, error);
+}
+
+QString dailyAt()
+{
+    return value(kDailyAtKey);
+}
+
+bool setDailyAt(const QString& at, QString* error)
+{
+    return setValue(kDailyAtKey, at, error);
 }
 
 } // namespace SuiteSettings

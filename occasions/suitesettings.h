@@ -24,6 +24,12 @@ bool setMissedOccasions(bool on, QString* error = nullptr);
 bool reminderNotifications(); //!< Nudgeling reminds through desktop notifications; off unless chosen
 bool setReminderNotifications(bool on, QString* error = nullptr);
 
+// The time of day of Nudgeling's daily pass, as "HH:mm"; empty unless chosen. Nudgeling then shows a
+// reminder once a day only, however often it runs.
+QString dailyAt();
+// Only the setting: the timer that runs the pass is the caller's to make or remove.
+bool setDailyAt(const QString& at, QString* error = nullptr);
+
 // Writes what `settings` holds to its file (SettingsFile::writeOut).
 bool writeOut(QSettings& settings, QString* error);
 

@@ -7,6 +7,7 @@
 #include "passrecord.h"
 #include "reminderchannel.h"
 #include "remindin.h"
+#include "shownrecord.h"
 #include "suitesettings.h"
 #include "terminaltext.h"
 
@@ -68,6 +69,7 @@ Nudgeling::Result Nudgeling::load()
 {
     Data1.setDatabaseName(OccasionPaths::currentDirectoryPath());
     m_feb29 = SuiteSettings::feb29Rule();
+    m_oncePerDay = !SuiteSettings::dailyAt().isEmpty();
     // Passes are remembered only for a person who asked for missed occasions.
     const bool missedWanted = SuiteSettings::missedOccasions();
     const QDate passDay = m_clock.today();
@@ -143,7 +145,23 @@ void Nudgeling::remindOf(qint64 key)
     // A row whose date is no real date has no next occurrence, so it shows nothing.
     if (!isDue(next, readRemindIn(row.zuduzaIn)))
         return;
-    m_channel.remind({ next->daysUntil == 0 ? todaySentence(row) : inDaysSentence(row, *next) });
+    const Reminder reminder { next->daysUntil == 0 ? todaySentence(row) : inDaysSentence(row, *next) };
+    if (m_oncePerDay && !markShown(key, reminder))
+        return;
+    m_channel.remind(reminder);
+}
+
+bool Nudgeling::markShown(qint64 key, const Reminder& reminder)
+{
+    const QDate today = m_clock.today();
+    const QString shownKey = ShownRecord::reminderKey(key, reminder.sentence);
+    if (ShownRecord::wasShown(Data1.DatabaseName(), today, shownKey))
+        return false;
+    // Kept before it shows: a pass started while this reminder is still up does not show it again.
+    QString error;
+    if (!ShownRecord::markShown(Data1.DatabaseName(), today, shownKey, &error))
+        writeStderrLine(QStringLiteral("Nudgeling: a shown reminder could not be kept: ") + error);
+    return true;
 }
 
 void Nudgeling::remindOfMissed()

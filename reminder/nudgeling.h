@@ -12,6 +12,7 @@
 
 class IClock;
 class IReminderChannel;
+struct Reminder;
 
 // The startup reminder's one window. It is never shown, so it is no widget: it holds the record
 // source, its load step walks every occasion once and hands each one that is due to the reminder
@@ -26,6 +27,9 @@ class IReminderChannel;
 // (kept per list in the state folder) ends with one more delivery: the occasions of the days in between,
 // picked out by the same walk. When reminders came first, the person may have changed the list while
 // one was up, so those rows are read again after them, all of them in one statement.
+//
+// With a daily pass chosen, Nudgeling runs at login and at a set time each day: a reminder already shown
+// that day (kept per list in the state folder) is not shown again.
 class Nudgeling final : public QObject
 {
     Q_OBJECT
@@ -53,6 +57,7 @@ public:
 private:
     void findDueRows();
     void remindOf(qint64 key);
+    bool markShown(qint64 key, const Reminder& reminder); //!< false: shown before today
     void remindOfMissed();
     void readMissedAgain();
     void recordPass(const QDate& day);
@@ -64,6 +69,7 @@ private:
     // The rows due, or due tomorrow: a reminder left up past midnight makes those due by their turn.
     std::vector<qint64> m_due;
     Feb29Rule m_feb29 = Feb29Rule::ObservedOnFeb28; //!< the person's choice, read once per pass
+    bool m_oncePerDay = false; //!< a daily pass is chosen: each reminder once a day
     std::optional<SkippedDays> m_skipped; //!< none: missed occasions not wanted, or no day skipped
     // A row whose day fell on a skipped day. Its name and occasion are kept as read, one after the other,
     // in m_missedNames: a long gap over a large list finds thousands of rows, and an allocation for each

@@ -307,7 +307,8 @@ private slots:
                 "mnuStart=A&dd Nudgeling to StartUp, mnuSep5=-, mnuFeb29=29 &February in Common Years, "
                 "mnuMissed=Show &Missed Occasions, mnuNotify=Show Reminders as &Notifications, "
                 "mnuShutWarn=Shutdown &Warnings…, "
-                "mnuAlarmNotify=Show &Alarms as Notifications, mnuSnooze=&Snooze Alarms",
+                "mnuAlarmNotify=Show &Alarms as Notifications, mnuSnooze=&Snooze Alarms, "
+                "mnuDaily=Daily Reminder &Pass…",
                 "mnuHelp &Help: mnuContents=&Contents" }));
         // No two entries of one menu share an access key.
         for (QMenu* menu : m_window->menuBar()->findChildren<QMenu*>()) {
@@ -881,6 +882,46 @@ private slots:
         trigger("mnuSnooze0");
         QCOMPARE(AlarmSettings::snoozeMinutes(), 0);
         QVERIFY(dialogs().messages.isEmpty());
+    }
+
+    // The daily pass is off until chosen. Choosing it asks for the time; Cancel, or a text that is no time,
+    // leaves it off, and so does a session without a user manager, which is told.
+    void dailyPassChoice()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
+        openWindow({ occasion() });
+        QVERIFY(control<QAction>("mnuDaily")->isCheckable());
+        QVERIFY(!control<QAction>("mnuDaily")->isChecked());
+        const QString prompt
+            = QStringLiteral("At what time of day should Nudgeling remind you? (for example 6:30 PM or 18:30)");
+
+        dialogs().answerInput(QString());
+        trigger("mnuDaily");
+        QCOMPARE(dialogs().inputs.constLast(), qMakePair(prompt, QStringLiteral("Daily Reminder Pass")));
+        QVERIFY(dialogs().messages.isEmpty());
+        QVERIFY(!control<QAction>("mnuDaily")->isChecked());
+
+        dialogs().answerInput(QStringLiteral("half past six"));
+        dialogs().answerMessage(MessageAnswer::Ok);
+        trigger("mnuDaily");
+        QCOMPARE(
+            lastMessage().text, QStringLiteral("\"half past six\" is not a time of day. Type it as 6:30 PM or 18:30."));
+        QVERIFY(!control<QAction>("mnuDaily")->isChecked());
+
+        m_fakes->userManager.missing = QStringLiteral("No systemd user manager runs in this session.");
+        dialogs().answerInput(QStringLiteral("6:30 PM"));
+        dialogs().answerMessage(MessageAnswer::Ok);
+        trigger("mnuDaily");
+        QVERIFY(lastMessage().text.startsWith(
+            QStringLiteral("The daily reminder pass could not be turned on.\n\nNo systemd user manager runs")));
+        QVERIFY(!control<QAction>("mnuDaily")->isChecked());
+        QVERIFY(SuiteSettings::dailyAt().isEmpty());
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("config/systemd"))));
+
+        // One chosen in another Brightdate shows when the menu opens.
+        QVERIFY(SuiteSettings::setDailyAt(QStringLiteral("18:30")));
+        emit control<QMenu>("mnuOptions")->aboutToShow();
+        QVERIFY(control<QAction>("mnuDaily")->isChecked());
     }
 
     // Rows imported through the menu show in the grid at once.

@@ -307,8 +307,7 @@ private slots:
         window.setCursor(Qt::IBeamCursor);
         CursorProbe printers(&window, printerInstalled ? m_pdf : QString());
         Services services { fakes.clock, fakes.dialogs, fakes.dialogs, fakes.shell, fakes.sound, fakes.powerOff,
-            printers, fakes.helpViewer, fakes.sleepWatch, fakes.notifications,
-            fakes.userManager };
+            printers, fakes.helpViewer, fakes.sleepWatch, fakes.notifications, fakes.userManager };
         if (!message.isEmpty())
             fakes.dialogs.answerMessage(MessageAnswer::Ok);
         if (listExists && !printerInstalled)

@@ -58,8 +58,11 @@ private slots:
     void damagedPassRecord_data();
     void damagedPassRecord();
     void deliveriesAreValues();
+    void secondPassOfTheDay_data();
+    void secondPassOfTheDay();
 
 private:
+    QStringList shownTexts(); //!< the messages shown so far, each answered; forgets them
     QString listPath() const { return m_dir->filePath(OccasionPaths::kFileName); }
     Nudgeling::Result runPass();
     QString saveAtOnce(const QList<std::pair<QString, QVariantList>>& statements) const;
@@ -92,6 +95,15 @@ Nudgeling::Result TestNudgeling::runPass()
     MessageChannel channel(*m_dialogs);
     Nudgeling window(m_clock, channel);
     return window.load();
+}
+
+QStringList TestNudgeling::shownTexts()
+{
+    QStringList shown;
+    for (const MessageRequest& message : std::as_const(m_dialogs->messages))
+        shown << message.text;
+    m_dialogs->messages.clear();
+    return shown;
 }
 
 // Brightdate saves at once, without waiting for any lock: the failure's description, empty when saved.
@@ -655,3 +667,49 @@ void TestNudgeling::deliveriesAreValues()
 
 QTEST_GUILESS_MAIN(TestNudgeling)
 #include "tst_nudgeling.moc"
+
+void TestNudgeling::secondPassOfTheDay_data()
+{
+    QTest::addColumn<QString>("dailyAt");
+    QTest::addColumn<QStringList>("second"); //!< shown by the second pass of the day
+    // A row added, and a row changed, since the first pass have something new to say.
+    QTest::newRow("daily pass chosen") << "12:00"
+                                       << QStringList { "Ben's Name day in 2 Days", "Dan's Birthday is Today!" };
+    QTest::newRow("no daily pass: every run shows all")
+        << ""
+        << QStringList { "Ann's Birthday is Today!", "Ben's Name day in 2 Days", "Cleo's Birthday in 3 Days",
+               "Dan's Birthday is Today!" };
+}
+
+void TestNudgeling::secondPassOfTheDay()
+{
+    QFETCH(QString, dailyAt);
+    QFETCH(QStringList, second);
+    QVERIFY(SuiteSettings::setDailyAt(dailyAt));
+    writeOccasionList(listPath(),
+        { occasion("Ann", "Birthday", "Mar", "6", "", "0"), occasion("Ben", "Birthday", "Mar", "8", "", "5"),
+            occasion("Cleo", "Birthday", "Mar", "9", "", "5") });
+    for (int i = 0; i < 3; ++i)
+        m_dialogs->answerMessage(MessageAnswer::Ok);
+    QCOMPARE(runPass(), Nudgeling::Result::Finished);
+    QCOMPARE(shownTexts(),
+        (QStringList { "Ann's Birthday is Today!", "Ben's Birthday in 2 Days", "Cleo's Birthday in 3 Days" }));
+
+    // The timer's pass at noon, after Brightdate changed Ben and added Dan.
+    Connection(listPath()).execute("UPDATE Calender SET Occasion = ? WHERE Name = ?", { "Name day", "Ben" });
+    Connection(listPath())
+        .execute("INSERT INTO Calender (Name, Occasion, Month, Day, Year, [Zuduza in]) VALUES (?, ?, ?, ?, ?, ?)",
+            { "Dan", "Birthday", "Mar", "6", "", "0" });
+    m_clock.set(QDateTime(QDate(2025, 3, 6), QTime(12, 0)));
+    for (int i = 0; i < second.size(); ++i)
+        m_dialogs->answerMessage(MessageAnswer::Ok);
+    QCOMPARE(runPass(), Nudgeling::Result::Finished);
+    QCOMPARE(shownTexts(), second);
+
+    // The next day starts afresh.
+    m_clock.set(QDateTime(QDate(2025, 3, 7), QTime(12, 0)));
+    for (int i = 0; i < 2; ++i)
+        m_dialogs->answerMessage(MessageAnswer::Ok);
+    QCOMPARE(runPass(), Nudgeling::Result::Finished);
+    QCOMPARE(shownTexts(), (QStringList { "Ben's Name day in 1 Days", "Cleo's Birthday in 2 Days" }));
+}
