@@ -9,8 +9,6 @@ source "$(dirname "$0")/../support/e2e.sh"
 e2e_screen
 program="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/Chimewatch"
 read_message=("/usr/bin/python3" "$(dirname "$0")/../support/message_window.py" Chimewatch Brightdate)
-faketime_lib=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1) || true
-[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
 e2e_logs+=("$work/chimewatch.log" "$work/logind.log")
 export TZ=UTC
 
@@ -22,26 +20,9 @@ export DBUS_SYSTEM_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
 e2e_pids+=($!)
 gdbus wait --system --timeout 10 org.freedesktop.login1 || fail "the mock logind did not start"
 
-clock="$work/faketime"
-set_clock() { echo "2025-03-06 $1" >"$clock"; }
-set_clock 14:20:00
 
-# libfaketime is preloaded ahead of a sanitizer's runtime, which would refuse that order.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
-    LD_PRELOAD="$faketime_lib" FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO_CACHE=1 DONT_FAKE_MONOTONIC=1 \
-    "$program" >"$work/chimewatch.log" 2>&1 &
-app=$!
-e2e_pids+=($app)
-win="$(timeout 20 xdotool search --sync --onlyvisible --name '^Alarm Clock$' | head -n 1)" \
-    || fail "no window titled Alarm Clock"
-sleep 0.5
+e2e_faketime_chimewatch "$program"
 
-# Positions are the designed twips at 96 DPI (15 twips a pixel), a few pixels into each control.
-type_into() { # x, y, text
-    xdotool mousemove --window "$win" "$1" "$2" click 1
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$3"
-}
 type_into 100 73 "Too late"
 type_into 30 73 "14:22"
 type_into 100 113 "Tea"

@@ -11,8 +11,6 @@ source "$(dirname "$0")/../support/e2e.sh"
 e2e_screen
 bin="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}"
 program="$bin/Chimewatch"
-faketime_lib=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1) || true
-[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
 e2e_logs+=("$work/chimewatch.log" "$work/logind.log" "$work/brightdate.log")
 export TZ=UTC
 
@@ -60,19 +58,8 @@ expect_warning() { # the newest body
 export -f notify_bodies
 power_offs() { grep -c "PowerOff True" "$work/logind.log" || true; }
 countdown_up() { xdotool search --onlyvisible --name '^Shut Down Computer$' >/dev/null 2>&1; }
-clock="$work/faketime"
-set_clock() { echo "2025-03-06 $1" >"$clock"; }
-set_clock 14:20:00
 
-# libfaketime is preloaded ahead of a sanitizer's runtime, which would refuse that order.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
-    LD_PRELOAD="$faketime_lib" FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO_CACHE=1 DONT_FAKE_MONOTONIC=1 \
-    "$program" >"$work/chimewatch.log" 2>&1 &
-app=$!
-e2e_pids+=($app)
-win="$(timeout 20 xdotool search --sync --onlyvisible --name '^Alarm Clock$' | head -n 1)" \
-    || fail "no window titled Alarm Clock"
-sleep 0.5
+e2e_faketime_chimewatch "$program"
 
 # The shutdown field and a place out of it, in the designed twips at 96 DPI (15 twips a pixel).
 set_shutdown() {

@@ -286,3 +286,31 @@ e2e_menu() {
     xdotool key --clearmodifiers "$3"
     sleep 0.5
 }
+
+# Chimewatch (the program $1) on a clock of the test's own, read by libfaketime from $clock: it starts at
+# 14:20 on 6 March 2025 and moves with `set_clock HH:MM:SS`. Sets app and win.
+e2e_faketime_chimewatch() {
+    local faketime_lib
+    faketime_lib=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1) || true
+    [ -n "$faketime_lib" ] || fail "libfaketime is not installed"
+    clock="$work/faketime"
+    set_clock 14:20:00
+    # libfaketime is preloaded ahead of a sanitizer's runtime, which would refuse that order.
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+        LD_PRELOAD="$faketime_lib" FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO_CACHE=1 DONT_FAKE_MONOTONIC=1 \
+        "$1" >"$work/chimewatch.log" 2>&1 &
+    app=$!
+    e2e_pids+=($app)
+    win="$(timeout 20 xdotool search --sync --onlyvisible --name '^Alarm Clock$' | head -n 1)" \
+        || fail "no window titled Alarm Clock"
+    sleep 0.5
+}
+set_clock() { echo "2025-03-06 $1" >"$clock"; }
+
+# Types into the control at (x, y) of the window $win: positions are the designed twips at 96 DPI (15 twips
+# a pixel), a few pixels into each control.
+type_into() {
+    xdotool mousemove --window "$win" "$1" "$2" click 1
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$3"
+}
