@@ -5,6 +5,10 @@ shape the store makes them (occasions/schema.sql). The tests import it for creat
   occasion_db.py demo PATH          a few example occasions, some due around today
   occasion_db.py rows PATH ROW...   the rows given, each as an SQL value list "('Ann', 'Birthday', ...)"
   occasion_db.py none-due PATH N    N occasions of which none is due today (for timing the reminder)
+  occasion_db.py due PATH [NAME]    NAME's (Ben's) wedding in three days, inside its week's window, Dora's
+                                    birthday too far off, Ann's birthday today; prints the reminder of
+                                    the wedding, which follows from today's date (Ann's is "Ann's
+                                    Birthday is Today!")
   occasion_db.py remind PATH OUT    the occasions of list PATH as a file for the program remind(1),
                                     one REM line each with its advance warning (for the benchmark)
 """
@@ -54,6 +58,15 @@ def none_due_rows(today, count):
     return rows
 
 
+def due_rows(today, name):
+    def row(who, occasion, days_ahead, remind):
+        d = today + datetime.timedelta(days=days_ahead)
+        return (who, occasion, MONTHS[d.month - 1], str(d.day), "1990", str(remind))
+    # The wedding's ordinal is the year of its next date less 1990.
+    wedding = f"{name}'s {(today + datetime.timedelta(days=3)).year - 1990} Wedding in 3 Days"
+    return [row(name, "Wedding", 3, 7), row("Dora", "Birthday", 20, 5), row("Ann", "Birthday", 0, 0)], wedding
+
+
 def write_remind_file(path, out):
     db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
     with open(out, "w") as f:
@@ -72,6 +85,10 @@ def main():
         create(path, sql_rows=sys.argv[3:])
     elif kind == "none-due":
         create(path, none_due_rows(today, int(sys.argv[3])))
+    elif kind == "due":
+        rows, wedding = due_rows(today, sys.argv[3] if len(sys.argv) > 3 else "Ben")
+        create(path, rows)
+        print(wedding)
     elif kind == "remind":
         write_remind_file(path, sys.argv[3])
     else:

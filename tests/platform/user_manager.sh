@@ -15,11 +15,6 @@ e2e_session_bus
 for function in enablesThenStarts stopsThenDisables refusalIsTold; do
     e2e_user_manager
     "$test_exe" "$function" || fail "$function"
-    kill "$e2e_manager"
-    wait "$e2e_manager" 2>/dev/null || true
-    e2e_forget "$e2e_manager"
-    eventually bash -c '! gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-        --method org.freedesktop.DBus.NameHasOwner org.freedesktop.systemd1 | grep -q true' \
-        || fail "the user manager kept its name"
+    e2e_stop_peer "$e2e_manager" org.freedesktop.systemd1
 done
 echo "user manager against the mock: ok"

@@ -38,24 +38,13 @@ e2e_expect_exit "$pid" Brightdate
 # Runs Nudgeling on the list at 09:00 UTC of the day $1, expecting the message windows given, each alone
 # on the screen and in this order; answers each with Return and expects status 0.
 pass_on() {
-    local day="$1" text window
+    local day="$1"
     shift
     (cd "$work/list" && ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" LD_PRELOAD="$faketime_lib" \
         FAKETIME="@$day 09:00:00" exec "$bin/Nudgeling") 2>"$work/stderr.txt" &
     local pid=$!
     e2e_pids+=("$pid")
-    for text in "$@"; do
-        e2e_expect_message Nudgeling "I remembered" "$text"
-        window="$(xdotool search --onlyvisible --name '^I remembered$' | head -n 1)"
-        xdotool windowfocus --sync "$window" 2>/dev/null || true
-        xdotool key --clearmodifiers Return
-        eventually bash -c "! xdotool search --onlyvisible --name '^I remembered\$' | grep -qx $window" \
-            || fail "the window \"$text\" did not close"
-    done
-    # A window that was not expected keeps Nudgeling waiting.
-    eventually bash -c "! kill -0 $pid 2>/dev/null" \
-        || fail "Nudgeling on $day shows more: $(e2e_message_texts Nudgeling | tr '\n' ' ')"
-    e2e_expect_exit "$pid" "Nudgeling on $day"
+    e2e_expect_messages Nudgeling "$pid" 0 "${@/#/I remembered|}"
 }
 
 pass_on 2025-03-10

@@ -24,17 +24,7 @@ mkdir -p "$XDG_CONFIG_HOME/zuduza"
 printf '[Reminder]\nNotifications=true\n' >"$XDG_CONFIG_HOME/zuduza/zuduza.conf"
 lists="$work/lists"
 mkdir "$lists"
-ben="$(PYTHONPATH="$e2e_scripts" python3 - "$lists/Zuduza.mdb" <<'PY'
-import datetime, sys
-from occasion_db import MONTHS, create
-today = datetime.date.today()
-def row(name, occasion, ahead, remind):
-    d = today + datetime.timedelta(days=ahead)
-    return (name, occasion, MONTHS[d.month - 1], str(d.day), "1990", str(remind))
-create(sys.argv[1], [row("Ben & Bea", "Wedding", 3, 7), row("Dora", "Birthday", 20, 5), row("Ann", "Birthday", 0, 0)])
-print(f"Ben & Bea's {(today + datetime.timedelta(days=3)).year - 1990} Wedding in 3 Days")
-PY
-)"
+ben="$(/usr/bin/python3 "$e2e_scripts/occasion_db.py" due "$lists/Zuduza.mdb" "Ben & Bea")"
 
 # Each Notify call the daemon has taken, one line each: summary|body|actions|desktop-entry|image-path|urgency.
 notify_calls() {

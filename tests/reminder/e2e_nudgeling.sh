@@ -15,22 +15,13 @@ e2e_accessibility
 # Runs Nudgeling in the folder $1 and expects the message windows "title|text" given, each alone on the
 # screen and in this order; answers each with Return, then expects the program to end with status $2.
 expect_windows() {
-    local folder="$1" status="$2" message title window
+    local folder="$1" status="$2"
     shift 2
     rm -f "$work"/loader.*
     (cd "$folder" && exec "$traced") 2>"$work/stderr.txt" &
     local pid=$!
     e2e_pids+=("$pid")
-    for message in "$@"; do
-        title="${message%%|*}"
-        e2e_expect_message Nudgeling "$title" "${message#*|}"
-        window="$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)"
-        xdotool windowfocus --sync "$window" 2>/dev/null || true
-        xdotool key --clearmodifiers Return
-        eventually bash -c "! xdotool search --onlyvisible --name '^${title}\$' | grep -qx $window" \
-            || fail "the window \"${message#*|}\" did not close"
-    done
-    e2e_expect_exit "$pid" Nudgeling "$status"
+    e2e_expect_messages Nudgeling "$pid" "$status" "$@"
 }
 
 # Fails unless the file holds exactly the expected lines.
@@ -41,18 +32,7 @@ expect_lines() {
 }
 
 # --- Two occasions due today (Ben's 3 days ahead, Ann's on the day) and one not due -----------------
-# The expected texts follow from today's date: Ben's ordinal is the year of his next date less 1990.
-ben="$(PYTHONPATH="$e2e_scripts" python3 - "$work/Zuduza.mdb" <<'PY'
-import datetime, sys
-from occasion_db import MONTHS, create
-today = datetime.date.today()
-def row(name, occasion, ahead, remind):
-    d = today + datetime.timedelta(days=ahead)
-    return (name, occasion, MONTHS[d.month - 1], str(d.day), "1990", str(remind))
-create(sys.argv[1], [row("Ben", "Wedding", 3, 7), row("Dora", "Birthday", 20, 5), row("Ann", "Birthday", 0, 0)])
-print(f"Ben's {(today + datetime.timedelta(days=3)).year - 1990} Wedding in 3 Days")
-PY
-)"
+ben="$(/usr/bin/python3 "$e2e_scripts/occasion_db.py" due "$work/Zuduza.mdb")"
 before="$(sha256sum "$work/Zuduza.mdb")"
 
 # In the order of the rows: Ben first, though Ann's day is sooner.

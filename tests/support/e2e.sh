@@ -177,14 +177,17 @@ e2e_screen() {
     export DISPLAY=":$(cat "$work/display")"
 }
 
-# Starts a private session bus with the accessibility bus on it, so that e2e_message_texts can read what
-# the Qt programs started afterwards show, as a screen reader would.
+# Starts the accessibility bus, so that e2e_message_texts can read what the Qt programs started afterwards
+# show, as a screen reader would: on the private session bus of e2e_session_bus when the script started
+# one (its peers and the programs then share it), else on a session bus of its own.
 e2e_accessibility() {
-    local address="$work/session-bus"
-    dbus-daemon --session --nofork --print-address=1 >"$address" 2>/dev/null &
-    e2e_pids+=($!)
-    eventually test -s "$address" || fail "no session bus"
-    DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$address")"
+    if [ ! -S "$work/session-bus.socket" ]; then
+        local address="$work/session-bus"
+        dbus-daemon --session --nofork --print-address=1 >"$address" 2>/dev/null &
+        e2e_pids+=($!)
+        eventually test -s "$address" || fail "no session bus"
+        DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$address")"
+    fi
     export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     e2e_pids+=($!)
@@ -226,14 +229,18 @@ e2e_notification_daemon() {
     gdbus wait --session --timeout 10 org.freedesktop.Notifications || fail "the notification daemon did not start"
 }
 
-# Ends the daemon e2e_notification_daemon started, and waits until its name has left the bus.
+# Ends the bus peer $1 (a process the script started) and waits until its name $2 has left the session bus.
+e2e_stop_peer() {
+    kill "$1"
+    wait "$1" 2>/dev/null || true
+    e2e_forget "$1"
+    eventually bash -c "! gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner $2 | grep -q true" || fail "the peer that owned $2 kept it"
+}
+
+# Ends the daemon e2e_notification_daemon started.
 e2e_stop_notification_daemon() {
-    kill "$e2e_daemon"
-    wait "$e2e_daemon" 2>/dev/null || true
-    e2e_forget "$e2e_daemon"
-    eventually bash -c '! gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-        --method org.freedesktop.DBus.NameHasOwner org.freedesktop.Notifications | grep -q true' \
-        || fail "the notification daemon kept its name"
+    e2e_stop_peer "$e2e_daemon" org.freedesktop.Notifications
 }
 
 # Starts python3-dbusmock's systemd template as the user manager on the session bus, with the unit-file
@@ -268,6 +275,27 @@ e2e_expect_message() {
         sleep 0.2
     done
     fail "$1 shows, instead of the message \"$3\": ${shown:-no message}"
+}
+
+# Expects the program $1, running as process $2, to show the message windows "title|text" given, each
+# alone on the screen and in this order; answers each with Return, then expects the program to end by
+# itself with status $3.
+e2e_expect_messages() {
+    local program="$1" pid="$2" status="$3" message title window
+    shift 3
+    for message in "$@"; do
+        title="${message%%|*}"
+        e2e_expect_message "$program" "$title" "${message#*|}"
+        window="$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)"
+        xdotool windowfocus --sync "$window" 2>/dev/null || true
+        xdotool key --clearmodifiers Return
+        eventually bash -c "! xdotool search --onlyvisible --name '^${title}\$' | grep -qx $window" \
+            || fail "the window \"${message#*|}\" did not close"
+    done
+    # A window that was not expected keeps the program waiting.
+    eventually bash -c "! kill -0 $pid 2>/dev/null" \
+        || fail "$program shows more: $(e2e_message_texts "$program" | tr '\n' ' ')"
+    e2e_expect_exit "$pid" "$program" "$status"
 }
 
 # Prints the id of the first visible window whose title matches, once there is one (up to 30 s).
