@@ -1,6 +1,5 @@
 #include "passrecord.h"
 
-#include "suite.h"
 #include "suitesettings.h"
 #include "xdgbase.h"
 
@@ -44,10 +43,7 @@ bool holdsRecordsOnly(const QSettings& record)
 
 QString filePath()
 {
-    const QString base = XdgBase::stateHome();
-    if (base.isEmpty())
-        return QString();
-    return base + QLatin1Char('/') + Suite::kDataFolderName + QStringLiteral("/Nudgeling.conf");
+    return XdgBase::suiteStateFile(QStringLiteral("Nudgeling.conf"));
 }
 
 std::optional<QDate> lastPass(const QString& list, QString* damage)

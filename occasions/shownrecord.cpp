@@ -1,6 +1,5 @@
 #include "shownrecord.h"
 
-#include "suite.h"
 #include "suitesettings.h"
 #include "xdgbase.h"
 
@@ -31,10 +30,7 @@ QString groupOf(const QString& list)
 
 QString filePath()
 {
-    const QString base = XdgBase::stateHome();
-    if (base.isEmpty())
-        return QString();
-    return base + QLatin1Char('/') + Suite::kDataFolderName + QStringLiteral("/Shown.conf");
+    return XdgBase::suiteStateFile(QStringLiteral("Shown.conf"));
 }
 
 QString reminderKey(qint64 row, const QString& sentence)

@@ -1,5 +1,7 @@
 #include "xdgbase.h"
 
+#include "suite.h"
+
 #include <QDir>
 
 namespace XdgBase {
@@ -30,6 +32,14 @@ QString dataHome()
 QString stateHome()
 {
     return home("XDG_STATE_HOME", QStringLiteral(".local/state"));
+}
+
+QString suiteStateFile(const QString& name)
+{
+    const QString base = stateHome();
+    if (base.isEmpty())
+        return QString();
+    return base + QLatin1Char('/') + Suite::kDataFolderName + QLatin1Char('/') + name;
 }
 
 } // namespace XdgBase

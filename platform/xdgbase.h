@@ -15,5 +15,7 @@ QString configHome();
 QString dataHome();
 // XDG_STATE_HOME, ~/.local/state without it.
 QString stateHome();
+// A file the suite keeps between runs, <state>/zuduza/`name`; empty without a state folder.
+QString suiteStateFile(const QString& name);
 
 } // namespace XdgBase
