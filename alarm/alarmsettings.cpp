@@ -1,5 +1,6 @@
 #include "alarmsettings.h"
 
+#include "keptalarms.h"
 #include "settingsfile.h"
 
 namespace AlarmSettings {
@@ -7,6 +8,7 @@ namespace AlarmSettings {
 namespace {
 const QString kNotificationsKey = QStringLiteral("Alarm/Notifications");
 const QString kSnoozeKey = QStringLiteral("Alarm/SnoozeMinutes");
+const QString kKeepKey = QStringLiteral("Alarm/KeepAlarms");
 const QString kOn = QStringLiteral("true");
 const QString kOff = QStringLiteral("false");
 } // namespace
@@ -31,6 +33,20 @@ int snoozeMinutes()
 bool setSnoozeMinutes(int minutes, QString* error)
 {
     return SettingsFile::setValue(kSnoozeKey, QString::number(minutes), error);
+}
+
+bool keepAlarms()
+{
+    return SettingsFile::value(kKeepKey) == kOn;
+}
+
+bool setKeepAlarms(bool on, QString* error)
+{
+    if (!SettingsFile::setValue(kKeepKey, on ? kOn : kOff, error))
+        return false;
+    if (!on)
+        KeptAlarms::forget();
+    return true;
 }
 
 } // namespace AlarmSettings

@@ -13,6 +13,11 @@ bool setNotifications(bool on, QString* error = nullptr);
 int snoozeMinutes(); //!< what "Snooze N Minutes" offers; 0: no snooze
 bool setSnoozeMinutes(int minutes, QString* error = nullptr);
 
+//! The rows are kept in the state folder while they change and restored when the alarm clock opens.
+bool keepAlarms();
+//! Turned off, the kept rows are removed too.
+bool setKeepAlarms(bool on, QString* error = nullptr);
+
 //! The longest snooze taken from the file: a day, after which the same alarm would ring anyway.
 inline constexpr int kLongestSnooze = 24 * 60;
 

@@ -3,7 +3,9 @@
 #include "alarmicons.h"
 #include "alarmrow.h"
 #include "alarmsettings.h"
+#include "keptalarms.h"
 #include "suite.h"
+#include "terminaltext.h"
 #include "timetext.h"
 #include "twips.h"
 #include "warnminutes.h"
@@ -76,6 +78,8 @@ frmAlarm::frmAlarm(Services& services, QWidget* parent)
     setWindowIcon(AlarmIcons::windowIcon());
     resize(twipsToPixels(4680), twipsToPixels(4665));
     buildControls();
+    // Before the fields are watched: what is restored is not a change to keep.
+    restoreKeptRows();
     wireEvents();
     // Shrinking would cut captions and fields, and growing moves no control.
     setMinimumSize(size());
@@ -202,6 +206,59 @@ void frmAlarm::wireEvents()
     m_services.notifications.listen(this, [this](quint32 id, const QString& key) { notificationAnswered(id, key); });
     for (QLineEdit* field : { txtAlarm1, txtAlarm2, txtAlarm3, txtAlarm4, txtAlarm5 })
         field->installEventFilter(this);
+    // Typing, a picked program, a row cleared after it fired, the countdown's answer: each change of a row
+    // is kept, a burst of them (a paste, a row cleared) in one write.
+    m_keepSoon = new QTimer(this);
+    m_keepSoon->setSingleShot(true);
+    m_keepSoon->setInterval(0);
+    connect(m_keepSoon, &QTimer::timeout, this, &frmAlarm::keepRows);
+    for (const AlarmSlot& slot : m_alarms) {
+        for (QLineEdit* field : { slot.time, slot.message, slot.program })
+            connect(field, &QLineEdit::textChanged, m_keepSoon, qOverload<>(&QTimer::start));
+    }
+    connect(m_shutdown.time, &QLineEdit::textChanged, m_keepSoon, qOverload<>(&QTimer::start));
+    connect(m_shutdown.prompt, &QCheckBox::toggled, m_keepSoon, qOverload<>(&QTimer::start));
+}
+
+// Rows whose minute passed while no alarm clock ran are caught up by the first tick, as after a sleep:
+// the time between the moment they were kept and now is time no tick saw.
+void frmAlarm::restoreKeptRows()
+{
+    if (!AlarmSettings::keepAlarms())
+        return;
+    const std::optional<KeptAlarms::Rows> kept = KeptAlarms::read();
+    if (!kept)
+        return;
+    for (std::size_t row = 0; row < m_alarms.size(); ++row) {
+        const AlarmSlot& slot = m_alarms.at(row);
+        slot.time->setText(kept->alarms.at(row).time);
+        slot.message->setText(kept->alarms.at(row).message);
+        slot.program->setText(kept->alarms.at(row).program);
+    }
+    m_shutdown.time->setText(kept->shutdownTime);
+    m_shutdown.prompt->setChecked(kept->prompt);
+    m_gap.tick(kept->saved, m_services.clock.monotonicMs());
+}
+
+void frmAlarm::keepRows()
+{
+    m_keepSoon->stop();
+    if (!AlarmSettings::keepAlarms())
+        return;
+    KeptAlarms::Rows rows;
+    for (std::size_t row = 0; row < m_alarms.size(); ++row) {
+        const AlarmSlot& slot = m_alarms.at(row);
+        rows.alarms.at(row) = KeptAlarms::Row { slot.time->text(), slot.message->text(), slot.program->text() };
+    }
+    rows.shutdownTime = m_shutdown.time->text();
+    rows.prompt = m_shutdown.prompt->isChecked();
+    rows.saved = TickGap::clockFace(m_services.clock.now());
+    QString error;
+    if (!KeptAlarms::write(rows, &error) && !m_keepFailed) {
+        // No window for it: the clock itself works on, and a message at every keystroke would stop the typing.
+        m_keepFailed = true;
+        writeStderrLine(QStringLiteral("The alarms could not be kept: ") + error);
+    }
 }
 
 bool frmAlarm::eventFilter(QObject* watched, QEvent* event)
@@ -346,6 +403,8 @@ void frmAlarm::showEvent(QShowEvent* event)
 void frmAlarm::closeEvent(QCloseEvent* event)
 {
     Timer1->stop();
+    // Kept as they stand now, a change not yet written included.
+    keepRows();
     // Closing the clock drops its rows, a shutdown under way included.
     if (m_countdown) {
         m_countdown->disconnect(this);

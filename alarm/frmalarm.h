@@ -115,6 +115,8 @@ private:
     bool shutDown(bool askFirst);
     void startCountdown(const QDateTime& now, const QTime& shutdownAt);
     void countdownDecided(frmCountdown::Outcome outcome);
+    void restoreKeptRows();
+    void keepRows();
 
     Services& m_services;
 
@@ -144,6 +146,8 @@ private:
     QPushButton* cmdAlarm = nullptr;
     QPushButton* cmdClose = nullptr;
     QTimer* Timer1 = nullptr;
+    QTimer* m_keepSoon = nullptr; //!< one write for a burst of changes, on the next turn of the event loop
+    bool m_keepFailed = false; //!< told once per window, not at every keystroke
 
     std::array<AlarmSlot, 4> m_alarms;
     ShutdownSlot m_shutdown;

@@ -290,6 +290,8 @@ void frmCalendar::buildMenus()
         choice->setData(QString::fromLatin1(name).mid(int(qstrlen("mnuSnooze"))).toInt());
         mnuSnoozeGroup->addAction(choice);
     }
+    mnuKeep = entry(mnuOptions, "mnuKeep", QStringLiteral("&Keep Alarms"));
+    mnuKeep->setCheckable(true);
     showAlarmChoices();
     mnuDaily = entry(mnuOptions, "mnuDaily", QStringLiteral("Daily Reminder &Pass…"));
     mnuDaily->setCheckable(true);
@@ -353,6 +355,7 @@ void frmCalendar::wireEvents()
     connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showAlarmChoices);
     connect(mnuAlarmNotify, &QAction::triggered, this, &frmCalendar::mnuAlarmNotifyTriggered);
     connect(mnuSnoozeGroup, &QActionGroup::triggered, this, &frmCalendar::mnuSnoozeTriggered);
+    connect(mnuKeep, &QAction::triggered, this, &frmCalendar::mnuKeepTriggered);
     connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showDailyChoice);
     connect(mnuDaily, &QAction::triggered, this, &frmCalendar::mnuDailyTriggered);
     connect(&m_data1, &RecordSource::currentRowChanged, this, &frmCalendar::Data1CurrentRowChanged);
@@ -808,9 +811,20 @@ void frmCalendar::mnuSnoozeTriggered(QAction* choice)
     }
 }
 
+// Kept from the next change of a row on; turned off, the rows kept so far are removed.
+void frmCalendar::mnuKeepTriggered(bool checked)
+{
+    QString error;
+    if (!AlarmSettings::setKeepAlarms(checked, &error)) {
+        reportFailure(QStringLiteral("The choice for keeping alarms could not be kept."), error);
+        showAlarmChoices();
+    }
+}
+
 void frmCalendar::showAlarmChoices()
 {
     mnuAlarmNotify->setChecked(AlarmSettings::notifications());
+    mnuKeep->setChecked(AlarmSettings::keepAlarms());
     // A length written into the file by hand that the menu does not offer shows no choice as made.
     const int minutes = AlarmSettings::snoozeMinutes();
     for (QAction* choice : mnuSnoozeGroup->actions())

@@ -107,6 +107,7 @@ private:
     void showNotifyChoice();
     void mnuAlarmNotifyTriggered(bool checked);
     void mnuSnoozeTriggered(QAction* choice);
+    void mnuKeepTriggered(bool checked);
     void showAlarmChoices();
     void mnuDailyTriggered(bool checked);
     void showDailyChoice();
@@ -197,6 +198,7 @@ private:
     QAction* mnuAlarmNotify = nullptr;
     QMenu* mnuSnooze = nullptr;
     QActionGroup* mnuSnoozeGroup = nullptr; //!< each choice holds its minutes, 0 for off
+    QAction* mnuKeep = nullptr;
     QAction* mnuDaily = nullptr;
 
     // Scratch texts of "# of Days": never shown, so plain values.

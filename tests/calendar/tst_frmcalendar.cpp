@@ -6,6 +6,7 @@
 #include "fakeservices.h"
 #include "frmalarm.h"
 #include "frmcalendar.h"
+#include "keptalarms.h"
 #include "occasionfixture.h"
 #include "occasionlist.h"
 #include "occasiontablemodel.h"
@@ -307,7 +308,7 @@ private slots:
                 "mnuStart=A&dd Nudgeling to StartUp, mnuSep5=-, mnuFeb29=29 &February in Common Years, "
                 "mnuMissed=Show &Missed Occasions, mnuNotify=Show Reminders as &Notifications, "
                 "mnuShutWarn=Shutdown &Warnings…, "
-                "mnuAlarmNotify=Show &Alarms as Notifications, mnuSnooze=&Snooze Alarms, "
+                "mnuAlarmNotify=Show &Alarms as Notifications, mnuSnooze=&Snooze Alarms, mnuKeep=&Keep Alarms, "
                 "mnuDaily=Daily Reminder &Pass…",
                 "mnuHelp &Help: mnuContents=&Contents" }));
         // No two entries of one menu share an access key.
@@ -881,6 +882,17 @@ private slots:
         QCOMPARE(snoozeChoices(), QStringLiteral("&Off, &5 Minutes, 1&0 Minutes, 15 &Minutes, &30 Minutes"));
         trigger("mnuSnooze0");
         QCOMPARE(AlarmSettings::snoozeMinutes(), 0);
+
+        // Keeping alarms: off until chosen; turned off again, the kept rows go with it.
+        QVERIFY(!control<QAction>("mnuKeep")->isChecked());
+        trigger("mnuKeep");
+        QVERIFY(AlarmSettings::keepAlarms());
+        QVERIFY(KeptAlarms::write(KeptAlarms::Rows {}));
+        emit control<QMenu>("mnuOptions")->aboutToShow();
+        QVERIFY(control<QAction>("mnuKeep")->isChecked());
+        trigger("mnuKeep");
+        QVERIFY(!AlarmSettings::keepAlarms());
+        QVERIFY(!QFileInfo::exists(KeptAlarms::filePath()));
         QVERIFY(dialogs().messages.isEmpty());
     }
 

@@ -316,13 +316,13 @@ e2e_menu() {
 }
 
 # Chimewatch (the program $1) on a clock of the test's own, read by libfaketime from $clock: it starts at
-# 14:20 on 6 March 2025 and moves with `set_clock HH:MM:SS`. Sets app and win.
+# 14:20 on 6 March 2025, or at the time $2 that day, and moves with `set_clock HH:MM:SS`. Sets app and win.
 e2e_faketime_chimewatch() {
     local faketime_lib
     faketime_lib=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1) || true
     [ -n "$faketime_lib" ] || fail "libfaketime is not installed"
     clock="$work/faketime"
-    set_clock 14:20:00
+    set_clock "${2:-14:20:00}"
     # libfaketime is preloaded ahead of a sanitizer's runtime, which would refuse that order.
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
         LD_PRELOAD="$faketime_lib" FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO_CACHE=1 DONT_FAKE_MONOTONIC=1 \

@@ -1,0 +1,104 @@
+#include "keptalarms.h"
+
+#include "settingsfile.h"
+#include "xdgbase.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace KeptAlarms {
+
+namespace {
+
+const QString kSaved = QStringLiteral("Saved");
+const QString kTime = QStringLiteral("Time");
+const QString kMessage = QStringLiteral("Message");
+const QString kProgram = QStringLiteral("Program");
+const QString kPrompt = QStringLiteral("Prompt");
+const QString kShutdown = QStringLiteral("Shutdown");
+const QString kOn = QStringLiteral("true");
+
+// Five rows of short texts take well under a kilobyte: a file far larger was not written here.
+constexpr qint64 kLargestFile = qint64(64) * 1024;
+
+QString alarmGroup(int row)
+{
+    return QStringLiteral("Alarm%1").arg(row + 1);
+}
+
+// A key the file lacks reads as the field's blank; a text with commas, edited by hand without its quotes,
+// as it was typed.
+QString text(const QSettings& file, const QString& key)
+{
+    const QVariant stored = file.value(key, QStringLiteral(" "));
+    if (stored.metaType().id() == QMetaType::QStringList)
+        return stored.toStringList().join(QLatin1Char(','));
+    return stored.toString();
+}
+
+} // namespace
+
+QString filePath()
+{
+    return XdgBase::suiteStateFile(QStringLiteral("Alarms.conf"));
+}
+
+std::optional<Rows> read()
+{
+    const QString path = filePath();
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || info.size() > kLargestFile)
+        return std::nullopt;
+    const QSettings file(path, QSettings::IniFormat);
+    Rows rows;
+    const QDateTime saved = QDateTime::fromString(file.value(kSaved).toString(), Qt::ISODate);
+    // The status is known once a key has been read.
+    if (file.status() != QSettings::NoError || !saved.isValid())
+        return std::nullopt;
+    rows.saved = QDateTime(saved.date(), saved.time(), Qt::UTC);
+    for (int row = 0; row < int(rows.alarms.size()); ++row) {
+        const QString group = alarmGroup(row) + QLatin1Char('/');
+        rows.alarms.at(row)
+            = Row { text(file, group + kTime), text(file, group + kMessage), text(file, group + kProgram) };
+    }
+    rows.shutdownTime = text(file, kShutdown + QLatin1Char('/') + kTime);
+    rows.prompt = file.value(kShutdown + QLatin1Char('/') + kPrompt).toString() == kOn;
+    return rows;
+}
+
+bool write(const Rows& rows, QString* error)
+{
+    const QString path = filePath();
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("There is no folder to keep it in: HOME is not set.");
+        return false;
+    }
+    QSettings file(path, QSettings::IniFormat);
+    // Whatever else the file held, a damaged one included, is replaced.
+    file.clear();
+    // The clock's face, without a zone: the moment as the person saw it.
+    file.setValue(kSaved, rows.saved.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+    for (int row = 0; row < int(rows.alarms.size()); ++row) {
+        const Row& alarm = rows.alarms.at(row);
+        file.beginGroup(alarmGroup(row));
+        file.setValue(kTime, alarm.time);
+        file.setValue(kMessage, alarm.message);
+        file.setValue(kProgram, alarm.program);
+        file.endGroup();
+    }
+    file.beginGroup(kShutdown);
+    file.setValue(kTime, rows.shutdownTime);
+    file.setValue(kPrompt, rows.prompt ? kOn : QStringLiteral("false"));
+    file.endGroup();
+    return SettingsFile::writeOut(file, error);
+}
+
+void forget()
+{
+    if (const QString path = filePath(); !path.isEmpty())
+        QFile::remove(path);
+}
+
+} // namespace KeptAlarms
