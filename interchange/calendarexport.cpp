@@ -74,52 +74,109 @@ void addAlarm(icalcomponent* event, int days, const QByteArray& summary)
 
 } // namespace
 
-CalendarExport calendarText(const QList<OccasionRecord>& rows, Feb29Rule rule, const QDateTime& stamp)
+namespace {
+
+// Each usable row as one event, in the list's order, with its UID still to be given; the rows left out
+// are counted in `counts`.
+template <typename Use>
+void forEachEvent(const QList<OccasionRecord>& rows, Feb29Rule rule, CalendarExport& counts, Use use)
 {
-    CalendarExport result;
-    const Component calendar(icalcomponent_new_vcalendar());
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Zuduza//Brightdate//EN"));
-    const icaltimetype stampTime
-        = icaltime_from_timet_with_zone(time_t(stamp.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
-    QSet<QByteArray> uids;
     for (const OccasionRecord& row : rows) {
         const auto date = readOccasionDate(row);
         if (!date) {
-            ++result.skipped;
+            ++counts.skipped;
             continue;
         }
         const int year = date->year.value_or(kYearlessStart);
         if (year < 1 || QDate(year, date->month, date->day).addDays(1).year() > kLastYear) {
-            ++result.beyondRange;
+            ++counts.beyondRange;
             continue;
         }
-        // Rows that share Name, Occasion, Month and Day (a year typed twice) still need UIDs of their own.
-        QByteArray uid = uidOf(row, *date);
-        for (int n = 2; uids.contains(uid); ++n)
-            uid = uidOf(row, *date) + '-' + QByteArray::number(n);
-        uids.insert(uid);
-
         const QByteArray summary = (row.name + QLatin1String("'s ") + row.occasion).toUtf8();
         const icaltimetype start = dateOf(year, date->month, date->day);
-        icalcomponent* event = icalcomponent_new_vevent();
-        icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
-        icalcomponent_add_property(event, icalproperty_new_dtstamp(stampTime));
-        icalcomponent_add_property(event, icalproperty_new_dtstart(start));
+        Component event(icalcomponent_new_vevent());
+        icalcomponent_add_property(event.get(), icalproperty_new_dtstart(start));
         icalcomponent_add_property(
-            event, icalproperty_new_dtend(icaltime_add(start, icaldurationtype_from_int(86400))));
+            event.get(), icalproperty_new_dtend(icaltime_add(start, icaldurationtype_from_int(86400))));
         icalcomponent_add_property(
-            event, icalproperty_new_rrule(icalrecurrencetype_from_string(yearlyRule(*date, rule))));
-        icalcomponent_add_property(event, icalproperty_new_summary(summary.constData()));
+            event.get(), icalproperty_new_rrule(icalrecurrencetype_from_string(yearlyRule(*date, rule))));
+        icalcomponent_add_property(event.get(), icalproperty_new_summary(summary.constData()));
         // A birthday does not make a person busy.
-        icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+        icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
         if (const auto days = readRemindIn(row.zuduzaIn); days && *days > 0)
-            addAlarm(event, *days, summary);
-        icalcomponent_add_component(calendar.get(), event);
-        ++result.events;
+            addAlarm(event.get(), *days, summary);
+        ++counts.events;
+        use(row, *date, std::move(event));
     }
-    char* text = icalcomponent_as_ical_string_r(calendar.get());
-    result.text = QByteArray(text);
+}
+
+Component newCalendar()
+{
+    Component calendar(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Zuduza//Brightdate//EN"));
+    return calendar;
+}
+
+icaltimetype stampOf(const QDateTime& stamp)
+{
+    return icaltime_from_timet_with_zone(time_t(stamp.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
+}
+
+QByteArray textOf(icalcomponent* component)
+{
+    char* text = icalcomponent_as_ical_string_r(component);
+    QByteArray bytes(text);
     icalmemory_free_buffer(text);
+    return bytes;
+}
+
+// Rows that give the same UID (a year typed twice, or the same row twice) still need UIDs of their own.
+QByteArray unused(const QByteArray& uid, QSet<QByteArray>& taken)
+{
+    QByteArray free = uid;
+    for (int n = 2; taken.contains(free); ++n)
+        free = uid + '-' + QByteArray::number(n);
+    taken.insert(free);
+    return free;
+}
+
+} // namespace
+
+CalendarExport calendarText(const QList<OccasionRecord>& rows, Feb29Rule rule, const QDateTime& stamp)
+{
+    CalendarExport result;
+    const Component calendar = newCalendar();
+    const icaltimetype stampTime = stampOf(stamp);
+    QSet<QByteArray> uids;
+    forEachEvent(rows, rule, result, [&](const OccasionRecord& row, const OccasionDate& date, Component event) {
+        const QByteArray uid = unused(uidOf(row, date), uids);
+        icalcomponent_add_property(event.get(), icalproperty_new_uid(uid.constData()));
+        icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(stampTime));
+        icalcomponent_add_component(calendar.get(), event.release());
+    });
+    result.text = textOf(calendar.get());
+    return result;
+}
+
+CalendarEvents calendarEvents(const QList<OccasionRecord>& rows, Feb29Rule rule, const QDateTime& stamp)
+{
+    CalendarEvents result;
+    CalendarExport counts;
+    const icaltimetype stampTime = stampOf(stamp);
+    QSet<QByteArray> names;
+    forEachEvent(rows, rule, counts, [&](const OccasionRecord&, const OccasionDate&, Component event) {
+        // Named after what the event says, so that any change to it is another name.
+        const QByteArray said = QCryptographicHash::hash(textOf(event.get()), QCryptographicHash::Sha256);
+        const QByteArray name = unused(kEventPrefix + said.toHex().left(32), names);
+        const QByteArray uid = name + "@zuduza";
+        icalcomponent_add_property(event.get(), icalproperty_new_uid(uid.constData()));
+        icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(stampTime));
+        const Component calendar = newCalendar();
+        icalcomponent_add_component(calendar.get(), event.release());
+        result.events.append({ name, textOf(calendar.get()) });
+    });
+    result.skipped = counts.skipped;
+    result.beyondRange = counts.beyondRange;
     return result;
 }

@@ -23,3 +23,23 @@ struct CalendarExport
 
 // `stamp` is the time the file is made (each event's DTSTAMP); nothing else depends on the time.
 CalendarExport calendarText(const QList<OccasionRecord>& rows, Feb29Rule rule, const QDateTime& stamp);
+
+// The same events for a calendar server, one calendar object each. Each is named after its content: the
+// suite's prefix and a digest of the event, so that an edited row is another name (a delete and a create),
+// an unchanged one the same name in every run; its UID is the name with "@zuduza".
+inline constexpr char kEventPrefix[] = "zuduza-";
+
+struct CalendarEvent
+{
+    QByteArray name; //!< kEventPrefix and hex digits: usable as a file name and in a URL as it is
+    QByteArray text; //!< a VCALENDAR holding one VEVENT, UTF-8 with CRLF line ends
+};
+
+struct CalendarEvents
+{
+    QList<CalendarEvent> events;
+    int skipped = 0;
+    int beyondRange = 0;
+};
+
+CalendarEvents calendarEvents(const QList<OccasionRecord>& rows, Feb29Rule rule, const QDateTime& stamp);

@@ -13,6 +13,11 @@ const QString kMar1 = QStringLiteral("Mar1");
 const QString kMissedKey = QStringLiteral("Reminder/MissedOccasions");
 const QString kNotificationsKey = QStringLiteral("Reminder/Notifications");
 const QString kDailyAtKey = QStringLiteral("Reminder/DailyAt");
+const QString kPublishUrlKey = QStringLiteral("Publish/Url");
+const QString kPublishUserKey = QStringLiteral("Publish/User");
+const QString kPasswordCommandKey = QStringLiteral("Publish/PasswordCommand");
+const QString kPublishTimeoutKey = QStringLiteral("Publish/TimeoutSeconds");
+constexpr double kDefaultPublishTimeout = 30;
 const QString kOn = QStringLiteral("true");
 const QString kOff = QStringLiteral("false");
 
@@ -73,6 +78,28 @@ QString dailyAt()
 bool setDailyAt(const QString& at, QString* error)
 {
     return setValue(kDailyAtKey, at, error);
+}
+
+QString publishUrl()
+{
+    return value(kPublishUrlKey).trimmed();
+}
+
+QString publishUser()
+{
+    return value(kPublishUserKey);
+}
+
+QString publishPasswordCommand()
+{
+    return value(kPasswordCommandKey).trimmed();
+}
+
+double publishTimeout()
+{
+    bool ok = false;
+    const double seconds = value(kPublishTimeoutKey).toDouble(&ok);
+    return ok && seconds > 0 ? seconds : kDefaultPublishTimeout;
 }
 
 } // namespace SuiteSettings

@@ -30,6 +30,15 @@ QString dailyAt();
 // Only the setting: the timer that runs the pass is the caller's to make or remove.
 bool setDailyAt(const QString& at, QString* error = nullptr);
 
+// The calendar collection the list is published to (Nudgeling --publish): its URL, the user name, and
+// the command that prints the password (run without a shell, split as a desktop entry's Exec); each empty
+// unless chosen. The password itself is never kept here.
+QString publishUrl();
+QString publishUser();
+QString publishPasswordCommand();
+// How long a publish waits on a server that sends nothing, in seconds: 30 unless chosen.
+double publishTimeout();
+
 // Writes what `settings` holds to its file (SettingsFile::writeOut).
 bool writeOut(QSettings& settings, QString* error);
 

@@ -66,6 +66,8 @@ CommandLine::CommandLine(const Program& program)
     m_parser.setApplicationDescription(program.about);
     if (program.takesDataFolder)
         m_parser.addOption(m_dataFolder);
+    for (const auto& [name, description] : program.flags)
+        m_parser.addOption(QCommandLineOption(name, description));
 }
 
 QStringList CommandLine::arguments(int argc, const char* const* argv)

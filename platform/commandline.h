@@ -19,6 +19,8 @@ public:
         QString name; //!< as the program file is named
         QString about; //!< one line: what it does and where it reads Zuduza.mdb
         bool takesDataFolder = false;
+        //! options of the program's own that take no value, name and description
+        QList<std::pair<QString, QString>> flags = {};
     };
 
     explicit CommandLine(const Program& program);
@@ -39,6 +41,8 @@ public:
 
     const QString& programName() const { return m_program.name; }
     bool dataFolderAsked() const { return m_dataFolderAsked; }
+    //! whether check() found the program's own flag `name`
+    bool isSet(const QString& name) const { return m_parser.isSet(name); }
 
     //! $XDG_DATA_HOME/<suite>, by default ~/.local/share/<suite>; empty when neither HOME nor XDG_DATA_HOME
     //! names a folder

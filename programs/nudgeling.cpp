@@ -5,6 +5,7 @@
 #include "notificationchannel.h"
 #include "ondemanddialogs.h"
 #include "ondemandnotifications.h"
+#include "ondemandpublish.h"
 #include "programfiles.h"
 #include "programshell.h"
 #include "suitesettings.h"
@@ -16,11 +17,18 @@ int main(int argc, char* argv[])
     // Answered with QtCore alone: the message module, and the widgets with it, is loaded only for a reminder.
     CommandLine commandLine({ QStringLiteral("Nudgeling"),
         QStringLiteral("Shows one message for each occasion in Zuduza.mdb in the current folder that falls within "
-                       "its own reminder days, then ends.") });
+                       "its own reminder days, then ends."),
+        false,
+        { { QStringLiteral("publish"),
+            QStringLiteral("Publishes the list to the calendar collection that Publish/Url in zuduza.conf names, "
+                           "instead of reminding, and ends: status 0 when published, 1 when not.") } } });
     if (const auto status = commandLine.answerHelpOrVersion(argc, argv))
         return *status;
     if (const auto status = commandLine.check(CommandLine::arguments(argc, argv)))
         return *status;
+
+    if (commandLine.isSet(QStringLiteral("publish")))
+        return publishOnDemand(argc, argv);
 
     SystemClock clock;
     OnDemandDialogs dialogs(argc, argv);

@@ -33,6 +33,8 @@ elif [ "${1:-}" != "--run" ]; then
         libfaketime
         # an independent writer of the contacts file that the import reads
         python3-vobject
+        # local calendar servers that the publish writes to, and independent readers of what it wrote
+        radicale xandikos python3-caldav
         # systemd-analyze verify reads the daily pass's timer and service as the user manager would
         systemd
     )

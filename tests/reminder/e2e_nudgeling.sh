@@ -49,7 +49,9 @@ rm -f "$work"/loader.*
 [ ! -s "$work/stderr.txt" ] || fail "a pass with nothing due wrote: $(cat "$work/stderr.txt")"
 grep -q "calling init: .*libQt6Core" "$work"/loader.* || fail "LD_DEBUG shows no library loaded"
 ! e2e_loaded_gui "$work"/loader.* || fail "a pass with nothing due loaded the GUI: $(grep -hE 'Gui|Widgets|dialogs' "$work"/loader.*)"
-echo "nothing due: no GUI loaded"
+! grep -qE "calling init: .*(libQt6Network|libical|libnudgelingpublish)" "$work"/loader.* \
+    || fail "a pass with nothing due loaded the publish: $(grep -hE 'calling init: .*(Network|libical|publish)' "$work"/loader.*)"
+echo "nothing due: no GUI and no publish loaded"
 
 # --- No Zuduza.mdb: a window titled "Brightdate" that says so, stderr, a failure status, nothing made -
 # A session without XDG_RUNTIME_DIR: Qt's note of it is no line of Nudgeling's.

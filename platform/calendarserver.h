@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// One calendar collection on a CalDAV server (RFC 4791), as the publish needs it: its items listed with
+// their ETags, a calendar object created where none is, and one deleted while unchanged. Items are named
+// by the last segment of their path in the collection; what lies elsewhere is not listed.
+class ICalendarServer
+{
+public:
+    enum class Outcome {
+        Done,
+        Missing, //!< no collection at the URL
+        Changed, //!< 412: the item is not as the request assumed
+        StaleToken, //!< the sync token is no longer valid
+        Failed, //!< anything else, said in `message`
+    };
+
+    struct Item
+    {
+        QString name;
+        QByteArray etag; //!< as the server sent it, quotes and all; empty when it sent none
+        bool gone = false; //!< in a listing since a token: removed since then
+    };
+
+    struct Listing
+    {
+        Outcome outcome = Outcome::Failed;
+        QString message;
+        QList<Item> items;
+        QByteArray token; //!< the sync token of this listing; empty when the server keeps none
+        bool sinceToken = false; //!< the changes since the token given, not the whole collection
+    };
+
+    struct Reply
+    {
+        Outcome outcome = Outcome::Failed;
+        QString message;
+        QByteArray etag; //!< a PUT's ETag, when the server sent a strong one
+    };
+
+    virtual ~ICalendarServer() = default;
+
+    // The items since `token`, or all of them without one (or where the server keeps no sync tokens).
+    virtual Listing list(const QByteArray& token) = 0;
+    // Makes the collection, a calendar of events only.
+    virtual Reply makeCollection(const QString& displayName) = 0;
+    // Writes a new item; Changed when one is already there.
+    virtual Reply create(const QString& name, const QByteArray& calendarText) = 0;
+    // Deletes the item while its ETag is `etag` (without one, whatever it holds); Done when it was gone.
+    virtual Reply remove(const QString& name, const QByteArray& etag) = 0;
+    // Requests sent so far.
+    virtual int requests() const = 0;
+};

@@ -1,0 +1,337 @@
+#include "davcalendarserver.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <memory>
+
+namespace {
+
+const QString kDav = QStringLiteral("DAV:");
+const QString kCalDav = QStringLiteral("urn:ietf:params:xml:ns:caldav");
+
+bool isLoopback(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+QByteArray syncReport(const QByteArray& token)
+{
+    QByteArray body;
+    QXmlStreamWriter xml(&body);
+    xml.writeStartDocument();
+    xml.writeDefaultNamespace(kDav);
+    xml.writeStartElement(kDav, QStringLiteral("sync-collection"));
+    xml.writeTextElement(kDav, QStringLiteral("sync-token"), QString::fromUtf8(token));
+    xml.writeTextElement(kDav, QStringLiteral("sync-level"), QStringLiteral("1"));
+    xml.writeStartElement(kDav, QStringLiteral("prop"));
+    xml.writeEmptyElement(kDav, QStringLiteral("getetag"));
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return body;
+}
+
+QByteArray etagQuery()
+{
+    QByteArray body;
+    QXmlStreamWriter xml(&body);
+    xml.writeStartDocument();
+    xml.writeDefaultNamespace(kDav);
+    xml.writeStartElement(kDav, QStringLiteral("propfind"));
+    xml.writeStartElement(kDav, QStringLiteral("prop"));
+    xml.writeEmptyElement(kDav, QStringLiteral("getetag"));
+    xml.writeEmptyElement(kDav, QStringLiteral("resourcetype"));
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return body;
+}
+
+QByteArray calendarRequest(const QString& displayName)
+{
+    QByteArray body;
+    QXmlStreamWriter xml(&body);
+    xml.writeStartDocument();
+    xml.writeNamespace(kDav, QStringLiteral("D"));
+    xml.writeNamespace(kCalDav, QStringLiteral("C"));
+    xml.writeStartElement(kCalDav, QStringLiteral("mkcalendar"));
+    xml.writeStartElement(kDav, QStringLiteral("set"));
+    xml.writeStartElement(kDav, QStringLiteral("prop"));
+    xml.writeTextElement(kDav, QStringLiteral("displayname"), displayName);
+    xml.writeStartElement(kCalDav, QStringLiteral("supported-calendar-component-set"));
+    xml.writeEmptyElement(kCalDav, QStringLiteral("comp"));
+    xml.writeAttribute(QStringLiteral("name"), QStringLiteral("VEVENT"));
+    xml.writeEndDocument();
+    return body;
+}
+
+// "HTTP/1.1 404 Not Found" -> 404
+int statusCode(const QString& statusLine)
+{
+    return statusLine.section(QLatin1Char(' '), 1, 1).toInt();
+}
+
+bool namesElement(const QByteArray& body, const QString& name)
+{
+    QXmlStreamReader xml(body);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.namespaceUri() == kDav && xml.name() == name)
+            return true;
+    }
+    return false;
+}
+
+bool strong(const QByteArray& etag)
+{
+    return !etag.isEmpty() && !etag.startsWith("W/");
+}
+
+ICalendarServer::Reply failed(const QString& message)
+{
+    return { ICalendarServer::Outcome::Failed, message, {} };
+}
+
+QString statusText(const DavCalendarServer::Response& response)
+{
+    if (!response.failure.isEmpty())
+        return response.failure;
+    switch (response.status) {
+    case 401:
+        return QStringLiteral("the server refused the user name or password (401)");
+    case 403:
+        return QStringLiteral("the server refused access to the collection (403)");
+    default:
+        break;
+    }
+    if (response.status >= 500)
+        return QStringLiteral("the server failed (%1)").arg(response.status);
+    return QStringLiteral("the server answered %1").arg(response.status);
+}
+
+} // namespace
+
+QString DavCalendarServer::refusal(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return QStringLiteral("the collection's URL is not a valid URL");
+    if (!url.userInfo().isEmpty())
+        return QStringLiteral("the collection's URL holds a user name or password: give them apart");
+    if (url.scheme() == QLatin1String("https"))
+        return {};
+    if (url.scheme() == QLatin1String("http")) {
+        if (isLoopback(url.host()))
+            return {};
+        return QStringLiteral("plain http is allowed only to this machine: use https for %1").arg(url.host());
+    }
+    return QStringLiteral("the collection's URL must start with https://");
+}
+
+DavCalendarServer::DavCalendarServer(Account account)
+    : m_account(std::move(account))
+{
+    // Items are named relative to the collection, which is a folder.
+    QString path = m_account.collection.path();
+    if (!path.endsWith(QLatin1Char('/')))
+        m_account.collection.setPath(path + QLatin1Char('/'));
+    m_network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+QUrl DavCalendarServer::itemUrl(const QString& name) const
+{
+    return m_account.collection.resolved(QUrl(QString::fromLatin1(QUrl::toPercentEncoding(name))));
+}
+
+DavCalendarServer::Response DavCalendarServer::send(const QByteArray& verb,
+    const QUrl& url,
+    const QList<std::pair<QByteArray, QByteArray>>& headers,
+    const QByteArray& body)
+{
+    Response response;
+    const QString refused = refusal(url);
+    if (!refused.isEmpty()) {
+        response.failure = refused;
+        return response;
+    }
+    QNetworkRequest request(url);
+    request.setTransferTimeout(int(m_account.timeout.count()));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (!m_account.user.isEmpty()) {
+        request.setRawHeader(
+            "Authorization", "Basic " + (m_account.user + QLatin1Char(':') + m_account.password).toUtf8().toBase64());
+    }
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+    ++m_requests;
+    const std::unique_ptr<QNetworkReply> reply(m_network.sendCustomRequest(request, verb, body));
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.body = reply->readAll();
+    response.etag = reply->rawHeader("ETag");
+    if (response.status >= 300 && response.status < 400) {
+        const QUrl target = url.resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+        response.failure = target.host() == url.host()
+            ? QStringLiteral("the server sent the request on to %1: give that URL instead")
+                  .arg(target.toDisplayString())
+            : QStringLiteral("the server sent the request on to another host, %1: refused").arg(target.host());
+    } else if (response.status == 0) {
+        switch (reply->error()) {
+        case QNetworkReply::OperationCanceledError:
+        case QNetworkReply::TimeoutError:
+            response.failure = QStringLiteral("the server did not answer within %1 s")
+                                   .arg(double(m_account.timeout.count()) / 1000.0);
+            break;
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::HostNotFoundError:
+            response.failure
+                = QStringLiteral("the server %1 cannot be reached (%2)").arg(url.host(), reply->errorString());
+            break;
+        default:
+            response.failure = QStringLiteral("no answer from %1 (%2)").arg(url.host(), reply->errorString());
+        }
+    }
+    return response;
+}
+
+ICalendarServer::Listing DavCalendarServer::listing(const Response& response, bool sinceToken) const
+{
+    Listing result;
+    result.sinceToken = sinceToken;
+    const QString collectionPath = m_account.collection.path(QUrl::FullyDecoded);
+    QXmlStreamReader xml(response.body);
+    QString href;
+    QByteArray etag;
+    int itemStatus = 0;
+    bool collection = false;
+    QList<QString> path; // the open elements of the DAV namespace
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString name = xml.namespaceUri() == kDav ? xml.name().toString() : QString();
+            path.append(name);
+            if (name == QLatin1String("response")) {
+                href.clear();
+                etag.clear();
+                itemStatus = 200;
+                collection = false;
+            } else if (name == QLatin1String("collection")) {
+                collection = true;
+            } else if (name == QLatin1String("href") && path.size() == 3) {
+                href = xml.readElementText().trimmed();
+                path.removeLast();
+            } else if (name == QLatin1String("getetag")) {
+                etag = xml.readElementText().trimmed().toUtf8();
+                path.removeLast();
+            } else if (name == QLatin1String("status") && path.size() == 3) {
+                itemStatus = statusCode(xml.readElementText().trimmed());
+                path.removeLast();
+            } else if (name == QLatin1String("sync-token") && path.size() == 2) {
+                result.token = xml.readElementText().trimmed().toUtf8();
+                path.removeLast();
+            }
+        } else if (xml.isEndElement()) {
+            const bool response = path.size() == 2 && path.constLast() == QLatin1String("response");
+            path.removeLast();
+            if (!response || collection)
+                continue;
+            const QString itemPath = m_account.collection.resolved(QUrl(href)).path(QUrl::FullyDecoded);
+            if (!itemPath.startsWith(collectionPath))
+                continue;
+            const QString name = itemPath.mid(collectionPath.size());
+            if (name.isEmpty() || name.contains(QLatin1Char('/')))
+                continue;
+            result.items.append({ name, etag, itemStatus == 404 });
+        }
+    }
+    if (xml.hasError()) {
+        result.message = QStringLiteral("the server's listing cannot be read (%1)").arg(xml.errorString());
+        return result;
+    }
+    result.outcome = Outcome::Done;
+    return result;
+}
+
+ICalendarServer::Listing DavCalendarServer::list(const QByteArray& token)
+{
+    if (!m_noSyncCollection) {
+        const Response response = send("REPORT", m_account.collection,
+            { { "Depth", "0" }, { "Content-Type", "application/xml; charset=utf-8" } }, syncReport(token));
+        if (response.failure.isEmpty()) {
+            switch (response.status) {
+            case 207:
+                return listing(response, !token.isEmpty());
+            case 404:
+                return { Outcome::Missing, statusText(response), {}, {}, false };
+            case 403:
+            case 409:
+                if (namesElement(response.body, QStringLiteral("valid-sync-token")))
+                    return { Outcome::StaleToken, QStringLiteral("the sync token is no longer valid"), {}, {}, false };
+                break;
+            case 400:
+            case 405:
+            case 415:
+            case 422:
+            case 501:
+                // A server that keeps no sync tokens: its items and their ETags, each time.
+                m_noSyncCollection = true;
+                break;
+            default:
+                break;
+            }
+        }
+        if (!m_noSyncCollection)
+            return { Outcome::Failed, statusText(response), {}, {}, false };
+    }
+    const Response response = send("PROPFIND", m_account.collection,
+        { { "Depth", "1" }, { "Content-Type", "application/xml; charset=utf-8" } }, etagQuery());
+    if (response.failure.isEmpty() && response.status == 207)
+        return listing(response, false);
+    if (response.failure.isEmpty() && response.status == 404)
+        return { Outcome::Missing, statusText(response), {}, {}, false };
+    return { Outcome::Failed, statusText(response), {}, {}, false };
+}
+
+ICalendarServer::Reply DavCalendarServer::makeCollection(const QString& displayName)
+{
+    const Response response = send("MKCALENDAR", m_account.collection,
+        { { "Content-Type", "application/xml; charset=utf-8" } }, calendarRequest(displayName));
+    if (response.failure.isEmpty() && (response.status == 201 || response.status == 200))
+        return { Outcome::Done, {}, {} };
+    return failed(QStringLiteral("the collection cannot be made: %1").arg(statusText(response)));
+}
+
+ICalendarServer::Reply DavCalendarServer::create(const QString& name, const QByteArray& calendarText)
+{
+    const Response response = send("PUT", itemUrl(name),
+        { { "If-None-Match", "*" }, { "Content-Type", "text/calendar; charset=utf-8" } }, calendarText);
+    if (!response.failure.isEmpty())
+        return failed(response.failure);
+    // Radicale answers 201 even where an item was replaced.
+    if (response.status == 201 || response.status == 204)
+        return { Outcome::Done, {}, strong(response.etag) ? response.etag : QByteArray() };
+    if (response.status == 412)
+        return { Outcome::Changed, QStringLiteral("an item is already at %1").arg(name), {} };
+    return failed(statusText(response));
+}
+
+ICalendarServer::Reply DavCalendarServer::remove(const QString& name, const QByteArray& etag)
+{
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    if (!etag.isEmpty())
+        headers.append({ "If-Match", etag });
+    const Response response = send("DELETE", itemUrl(name), headers);
+    if (!response.failure.isEmpty())
+        return failed(response.failure);
+    if (response.status == 200 || response.status == 204 || response.status == 404)
+        return { Outcome::Done, {}, {} };
+    if (response.status == 412)
+        return { Outcome::Changed, QStringLiteral("%1 was changed on the server").arg(name), {} };
+    return failed(statusText(response));
+}

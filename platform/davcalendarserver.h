@@ -1,0 +1,55 @@
+#pragma once
+
+#include "calendarserver.h"
+
+#include <QNetworkAccessManager>
+#include <QUrl>
+#include <chrono>
+
+// A calendar collection reached with Qt Network. Each request waits on its own event loop, at most the
+// timeout without a byte moving. Basic authentication is sent with every request, so the URL must be
+// https (certificates verified, as Qt does unless told otherwise) or plain http to this machine; a
+// redirect is never followed.
+class DavCalendarServer final : public ICalendarServer
+{
+public:
+    struct Account
+    {
+        QUrl collection;
+        QString user;
+        QString password;
+        std::chrono::milliseconds timeout { 30000 };
+    };
+
+    // Why the publish may not go to `url`; empty when it may.
+    static QString refusal(const QUrl& url);
+
+    explicit DavCalendarServer(Account account);
+
+    Listing list(const QByteArray& token) override;
+    Reply makeCollection(const QString& displayName) override;
+    Reply create(const QString& name, const QByteArray& calendarText) override;
+    Reply remove(const QString& name, const QByteArray& etag) override;
+    int requests() const override { return m_requests; }
+
+    struct Response
+    {
+        int status = 0; //!< 0 when no answer came
+        QByteArray body;
+        QByteArray etag;
+        QString failure; //!< why no usable answer came: the network's error, a redirect, a timeout
+    };
+
+private:
+    Response send(const QByteArray& verb,
+        const QUrl& url,
+        const QList<std::pair<QByteArray, QByteArray>>& headers,
+        const QByteArray& body = {});
+    Listing listing(const Response& response, bool sinceToken) const;
+    QUrl itemUrl(const QString& name) const;
+
+    Account m_account;
+    QNetworkAccessManager m_network;
+    int m_requests = 0;
+    bool m_noSyncCollection = false; //!< the server refused a sync report: PROPFIND from then on
+};

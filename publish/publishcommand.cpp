@@ -1,0 +1,100 @@
+#include "publishcommand.h"
+
+#include "calendarexport.h"
+#include "davcalendarserver.h"
+#include "execline.h"
+#include "occasionbatch.h"
+#include "occasionpaths.h"
+#include "publisher.h"
+#include "suitesettings.h"
+#include "terminaltext.h"
+#include "xdgbase.h"
+
+#include <QDateTime>
+#include <QProcess>
+#include <cstdio>
+
+namespace {
+
+int refuse(const QString& why)
+{
+    writeStderrLine(QStringLiteral("Nudgeling: cannot publish: ") + why);
+    return 1;
+}
+
+// The first line the command prints; empty with `error` set when it fails.
+QString passwordFrom(const QString& command, std::chrono::milliseconds timeout, QString* error)
+{
+    const auto words = splitExecLine(command);
+    if (!words) {
+        *error = QStringLiteral("Publish/PasswordCommand is not a command line");
+        return {};
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(words->constFirst(), words->mid(1), QIODevice::ReadOnly);
+    if (!process.waitForStarted(int(timeout.count()))) {
+        *error = QStringLiteral("the password command %1 cannot be started").arg(words->constFirst());
+        return {};
+    }
+    if (!process.waitForFinished(int(timeout.count()))) {
+        process.kill();
+        process.waitForFinished();
+        *error = QStringLiteral("the password command did not end");
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        *error = QStringLiteral("the password command failed (status %1)").arg(process.exitCode());
+        return {};
+    }
+    const QByteArray output = process.readAllStandardOutput();
+    return QString::fromUtf8(output.left(output.indexOf('\n')));
+}
+
+} // namespace
+
+int publishFromSettings()
+{
+    const QString url = SuiteSettings::publishUrl();
+    if (url.isEmpty())
+        return refuse(QStringLiteral("no collection is chosen: set Publish/Url in %1").arg(SuiteSettings::filePath()));
+    DavCalendarServer::Account account;
+    account.collection = QUrl(url, QUrl::StrictMode);
+    account.user = SuiteSettings::publishUser();
+    account.timeout = std::chrono::milliseconds(qint64(SuiteSettings::publishTimeout() * 1000));
+    if (const QString refused = DavCalendarServer::refusal(account.collection); !refused.isEmpty())
+        return refuse(refused);
+    const QString shown = account.collection.toDisplayString();
+    if (!account.user.isEmpty()) {
+        const QString command = SuiteSettings::publishPasswordCommand();
+        if (command.isEmpty())
+            return refuse(QStringLiteral("there is no password for %1: set Publish/PasswordCommand in %2")
+                              .arg(account.user, SuiteSettings::filePath()));
+        QString error;
+        account.password = passwordFrom(command, account.timeout, &error);
+        if (!error.isEmpty())
+            return refuse(error);
+    }
+
+    const QString statePath = XdgBase::suiteStateFile(QStringLiteral("publish.json"));
+    if (statePath.isEmpty())
+        return refuse(QStringLiteral("there is no state folder to keep the publish's record in: neither HOME nor "
+                                     "XDG_STATE_HOME names a folder"));
+
+    QList<OccasionRecord> rows;
+    try {
+        rows = readOccasions(OccasionPaths::kFileName);
+    } catch (const StoreError& error) {
+        return refuse(error.description());
+    }
+    const CalendarEvents events = calendarEvents(rows, SuiteSettings::feb29Rule(), QDateTime::currentDateTimeUtc());
+    DavCalendarServer server(account);
+    const Publisher::Result result = Publisher::publish(server, events.events, statePath, shown);
+    if (!result.ok)
+        return refuse(QStringLiteral("%1: %2").arg(shown, result.message));
+    const QString line = QStringLiteral("Nudgeling: published to %1: %2 (%3 requests)\n")
+                             .arg(shown, result.message)
+                             .arg(server.requests());
+    std::fputs(escapedForTerminal(line.chopped(1)).append('\n').constData(), stdout);
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "calendarexport.h"
+#include "calendarserver.h"
+
+#include <QHash>
+#include <QString>
+
+// The one-way publish of the list's events into a calendar collection the suite owns. Only items named
+// as the suite names them (kEventPrefix, a digest, ".ics") are ever written or deleted; the others are
+// someone else's. What the server held after the last publish (those items' ETags and the sync token)
+// is kept in a state file, never in the list, written whole or not at all.
+namespace Publisher {
+
+struct State
+{
+    QString collection; //!< the URL the state is about: another URL starts afresh
+    QByteArray token;
+    QHash<QString, QByteArray> items; //!< the suite's items on the server, name -> ETag ("" when unknown)
+};
+
+State readState(const QString& path, const QString& collection);
+bool writeState(const QString& path, const State& state, QString* error);
+
+struct Result
+{
+    bool ok = false;
+    QString message; //!< what went wrong, or what was done
+    int created = 0;
+    int deleted = 0;
+};
+
+// Brings the collection to hold exactly `events` among the suite's items: a new one is created, one no
+// longer in the list deleted, an unchanged one left alone. A missing collection is made first. Every
+// failure is reported, never retried in a loop; the state file then says what the server holds as far
+// as is known.
+Result publish(
+    ICalendarServer& server, const QList<CalendarEvent>& events, const QString& statePath, const QString& collection);
+
+inline const QString kCollectionName = QStringLiteral("Brightdate occasions");
+
+} // namespace Publisher
