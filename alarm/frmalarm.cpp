@@ -218,6 +218,7 @@ void frmAlarm::wireEvents()
     }
     connect(m_shutdown.time, &QLineEdit::textChanged, m_keepSoon, qOverload<>(&QTimer::start));
     connect(m_shutdown.prompt, &QCheckBox::toggled, m_keepSoon, qOverload<>(&QTimer::start));
+    connect(Text1, &QLineEdit::textChanged, m_keepSoon, qOverload<>(&QTimer::start));
 }
 
 // Rows whose minute passed while no alarm clock ran are caught up by the first tick, as after a sleep:
@@ -237,6 +238,7 @@ void frmAlarm::restoreKeptRows()
     }
     m_shutdown.time->setText(kept->shutdownTime);
     m_shutdown.prompt->setChecked(kept->prompt);
+    Text1->setText(kept->waveFile);
     m_gap.tick(kept->saved, m_services.clock.monotonicMs());
 }
 
@@ -252,6 +254,7 @@ void frmAlarm::keepRows()
     }
     rows.shutdownTime = m_shutdown.time->text();
     rows.prompt = m_shutdown.prompt->isChecked();
+    rows.waveFile = Text1->text();
     rows.saved = TickGap::clockFace(m_services.clock.now());
     QString error;
     if (!KeptAlarms::write(rows, &error) && !m_keepFailed) {

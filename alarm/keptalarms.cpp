@@ -17,6 +17,7 @@ const QString kMessage = QStringLiteral("Message");
 const QString kProgram = QStringLiteral("Program");
 const QString kPrompt = QStringLiteral("Prompt");
 const QString kShutdown = QStringLiteral("Shutdown");
+const QString kWaveFile = QStringLiteral("Sound/WaveFile");
 const QString kOn = QStringLiteral("true");
 
 // Five rows of short texts take well under a kilobyte: a file far larger was not written here.
@@ -29,9 +30,9 @@ QString alarmGroup(int row)
 
 // A key the file lacks reads as the field's blank; a text with commas, edited by hand without its quotes,
 // as it was typed.
-QString text(const QSettings& file, const QString& key)
+QString text(const QSettings& file, const QString& key, const QString& missing = QStringLiteral(" "))
 {
-    const QVariant stored = file.value(key, QStringLiteral(" "));
+    const QVariant stored = file.value(key, missing);
     if (stored.metaType().id() == QMetaType::QStringList)
         return stored.toStringList().join(QLatin1Char(','));
     return stored.toString();
@@ -64,6 +65,7 @@ std::optional<Rows> read()
     }
     rows.shutdownTime = text(file, kShutdown + QLatin1Char('/') + kTime);
     rows.prompt = file.value(kShutdown + QLatin1Char('/') + kPrompt).toString() == kOn;
+    rows.waveFile = text(file, kWaveFile, QString());
     return rows;
 }
 
@@ -92,6 +94,7 @@ bool write(const Rows& rows, QString* error)
     file.setValue(kTime, rows.shutdownTime);
     file.setValue(kPrompt, rows.prompt ? kOn : QStringLiteral("false"));
     file.endGroup();
+    file.setValue(kWaveFile, rows.waveFile);
     return SettingsFile::writeOut(file, error);
 }
 

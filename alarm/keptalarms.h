@@ -23,6 +23,7 @@ struct Rows
     std::array<Row, 4> alarms;
     QString shutdownTime = QStringLiteral(" ");
     bool prompt = false;
+    QString waveFile; //!< the wave sound of an alarm with neither message nor program: empty, not blank, at first
     QDateTime saved; //!< the clock's face when they were kept (TickGap::clockFace): minutes after it are unseen
 };
 

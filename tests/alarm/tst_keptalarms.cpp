@@ -40,7 +40,7 @@ private:
     }
     QLineEdit* field(const char* name) const { return m_window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
     QCheckBox* prompt() const { return m_window->findChild<QCheckBox*>(QStringLiteral("Check1")); }
-    // The texts of the five rows' fields and the prompt, as a person reads them off the window.
+    // The texts of the five rows' fields, the prompt and the wave file, as a person reads them off the window.
     QStringList rows() const
     {
         QStringList texts;
@@ -48,12 +48,13 @@ private:
                  "txtMsg3", "txtRun3", "txtAlarm4", "txtMsg4", "txtRun4", "txtAlarm5" })
             texts << field(name)->text();
         texts << (prompt()->isChecked() ? QStringLiteral("ask") : QStringLiteral("no ask"));
+        texts << field("Text1")->text();
         return texts;
     }
     static QStringList emptyRows()
     {
         QStringList texts(13, QStringLiteral(" "));
-        texts << QStringLiteral("no ask");
+        texts << QStringLiteral("no ask") << QString();
         return texts;
     }
     static bool kept() { return QFileInfo::exists(KeptAlarms::filePath()); }
@@ -97,12 +98,13 @@ private slots:
     {
         open();
         const QStringList typed { "7:30 pm", " Call Ann, Bob = \"both\"; ", "/usr/bin/xclock", "14:45", " ", "", " ",
-            " ", " ", "1/2/2024 9:00 AM", "Zürich ☕", "notes file.txt", "", "ask" };
+            " ", " ", "1/2/2024 9:00 AM", "Zürich ☕", "notes file.txt", "", "ask", "sounds/ring, loud.wav" };
         const char* names[] = { "txtAlarm1", "txtMsg", "txtRun1", "txtAlarm2", "txtMsg2", "txtRun2", "txtAlarm3",
             "txtMsg3", "txtRun3", "txtAlarm4", "txtMsg4", "txtRun4", "txtAlarm5" };
         for (int i = 0; i < 13; ++i)
             field(names[i])->setText(typed.at(i));
         prompt()->setChecked(true);
+        field("Text1")->setText(typed.last());
         QVERIFY(!kept());
         turn();
         QVERIFY(kept());
@@ -249,8 +251,8 @@ private slots:
         turn();
         if (!content.isEmpty()) {
             QCOMPARE(KeptAlarms::read().value_or(KeptAlarms::Rows {}).alarms.at(0).message, QStringLiteral("Tea"));
-            // Nothing of the damaged file is left: the moment and the five rows' fifteen keys.
-            QCOMPARE(QSettings(path, QSettings::IniFormat).allKeys().size(), 1 + 4 * 3 + 2);
+            // Nothing of the damaged file is left: the moment, the five rows' fifteen keys and the wave file.
+            QCOMPARE(QSettings(path, QSettings::IniFormat).allKeys().size(), 1 + 4 * 3 + 2 + 1);
         }
     }
 };
