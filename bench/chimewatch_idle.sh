@@ -2,7 +2,9 @@
 # Chimewatch's idle cost with all five rows set for a time that is not now, beside the floor (an empty Qt
 # window ticking an empty 500 ms timer), in one run on a private X server. Release build in build/bench.
 # Two spans of the given length each: first with the alarm window active and the caret blinking in the first
-# alarm's field (as at start), then with another window active.
+# alarm's field (as at start), then with another window active. Beside them, on a second private X server
+# where it keeps the focus, the floor with a caret: the same empty window with one focused line edit, whose
+# blinking caret is Qt's own cost of a focused field.
 # Usage: bench/chimewatch_idle.sh [seconds per span, default 60]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +20,13 @@ e2e_pids+=("$chime")
 "$build/bench/bench_idlefloor" >"$work/floor.log" 2>&1 &
 floor=$!
 e2e_pids+=("$floor")
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/caret-display" 2>"$work/caret-xvfb.log" &
+e2e_pids+=($!)
+eventually test -s "$work/caret-display" || { echo "the second X server did not start"; exit 1; }
+caret_display=":$(cat "$work/caret-display")"
+DISPLAY=$caret_display "$build/bench/bench_idlefloor" --caret >"$work/caret.log" 2>&1 &
+caret=$!
+e2e_pids+=("$caret")
 
 win=""
 for _ in $(seq 100); do
@@ -39,7 +48,9 @@ done
 type_into 160 225 "$later"
 xdotool mousemove --window "$win" 200 257 click 1   # leave the shutdown field for Text1
 floorwin=$(xdotool search --onlyvisible --name '^Idle floor$' | head -n1)
-alive() { for p in "$chime" "$floor"; do kill -0 "$p" 2>/dev/null || { echo "a program ended early"; cat "$work/floor.log"; exit 1; }; done; }
+caretwin=$(DISPLAY=$caret_display xdotool search --sync --onlyvisible --name '^Idle floor with a caret$' | head -n1)
+DISPLAY=$caret_display xdotool mousemove --window "$caretwin" 30 70 click 1
+alive() { for p in "$chime" "$floor" "$caret"; do kill -0 "$p" 2>/dev/null || { echo "a program ended early"; cat "$work/floor.log"; exit 1; }; done; }
 
 cpu_ms() { # utime+stime of the process, from /proc/<pid>/stat, in ms
     local fields
@@ -60,16 +71,19 @@ report() { # name, stat ms, sched ns, hwm KiB
 }
 ratios=()
 span() { # label: measures both programs for $seconds and prints their lines
-    local c0 f0 cs0 fs0 c1 f1 cs1 fs1
+    local c0 f0 k0 cs0 fs0 ks0 c1 f1 k1 cs1 fs1 ks1
     alive
-    c0=$(cpu_ms "$chime"); f0=$(cpu_ms "$floor"); cs0=$(run_ns "$chime"); fs0=$(run_ns "$floor")
+    c0=$(cpu_ms "$chime"); f0=$(cpu_ms "$floor"); k0=$(cpu_ms "$caret")
+    cs0=$(run_ns "$chime"); fs0=$(run_ns "$floor"); ks0=$(run_ns "$caret")
     sleep "$seconds"
-    c1=$(cpu_ms "$chime"); f1=$(cpu_ms "$floor"); cs1=$(run_ns "$chime"); fs1=$(run_ns "$floor")
+    c1=$(cpu_ms "$chime"); f1=$(cpu_ms "$floor"); k1=$(cpu_ms "$caret")
+    cs1=$(run_ns "$chime"); fs1=$(run_ns "$floor"); ks1=$(run_ns "$caret")
     alive
     report "Chimewatch, $1" $((c1 - c0)) $((cs1 - cs0)) "$(hwm_kib "$chime")"
     report "floor, same span" $((f1 - f0)) $((fs1 - fs0)) "$(hwm_kib "$floor")"
-    ratios+=("$(awk -v c=$((cs1 - cs0)) -v f=$((fs1 - fs0)) -v n="$1" \
-        'BEGIN { printf "Chimewatch, %s: %.2f x the floor'"'"'s CPU", n, c / f }')")
+    report "floor with a caret" $((k1 - k0)) $((ks1 - ks0)) "$(hwm_kib "$caret")"
+    ratios+=("$(awk -v c=$((cs1 - cs0)) -v f=$((fs1 - fs0)) -v k=$((ks1 - ks0)) -v n="$1" \
+        'BEGIN { printf "Chimewatch, %s: %.2f x the floor'"'"'s CPU (the floor with a caret: %.2f x)", n, c / f, k / f }')")
 }
 
 # The person comes back to the first alarm's field, where the caret blinks.
