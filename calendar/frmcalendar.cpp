@@ -296,6 +296,9 @@ void frmCalendar::buildMenus()
     mnuDaily = entry(mnuOptions, "mnuDaily", QStringLiteral("Daily Reminder &Pass…"));
     mnuDaily->setCheckable(true);
     showDailyChoice();
+    mnuPublishAtLogin = entry(mnuOptions, "mnuPublishAtLogin", QStringLiteral("Publish at &Login"));
+    mnuPublishAtLogin->setCheckable(true);
+    showPublishAtLoginChoice();
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -358,6 +361,8 @@ void frmCalendar::wireEvents()
     connect(mnuKeep, &QAction::triggered, this, &frmCalendar::mnuKeepTriggered);
     connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showDailyChoice);
     connect(mnuDaily, &QAction::triggered, this, &frmCalendar::mnuDailyTriggered);
+    connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showPublishAtLoginChoice);
+    connect(mnuPublishAtLogin, &QAction::triggered, this, &frmCalendar::mnuPublishAtLoginTriggered);
     connect(&m_data1, &RecordSource::currentRowChanged, this, &frmCalendar::Data1CurrentRowChanged);
     connect(&m_data1, &RecordSource::reopened, this, &frmCalendar::Data1Reopened);
     // Queued: the view fetches while it lays itself out, no place for a message window.
@@ -858,6 +863,21 @@ void frmCalendar::mnuDailyTriggered(bool checked)
 void frmCalendar::showDailyChoice()
 {
     mnuDaily->setChecked(!SuiteSettings::dailyAt().isEmpty());
+}
+
+// Nudgeling's next pass reads the choice; where to publish is set apart (Publish/Url).
+void frmCalendar::mnuPublishAtLoginTriggered(bool checked)
+{
+    QString error;
+    if (!SuiteSettings::setPublishAtLogin(checked, &error)) {
+        reportFailure(QStringLiteral("The choice to publish at login could not be kept."), error);
+        showPublishAtLoginChoice();
+    }
+}
+
+void frmCalendar::showPublishAtLoginChoice()
+{
+    mnuPublishAtLogin->setChecked(SuiteSettings::publishAtLogin());
 }
 
 // ---- Closing ----------------------------------------------------------------------------------

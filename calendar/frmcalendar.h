@@ -111,6 +111,8 @@ private:
     void showAlarmChoices();
     void mnuDailyTriggered(bool checked);
     void showDailyChoice();
+    void mnuPublishAtLoginTriggered(bool checked);
+    void showPublishAtLoginChoice();
     void Data1CurrentRowChanged();
     void Data1Reopened();
 
@@ -200,6 +202,7 @@ private:
     QActionGroup* mnuSnoozeGroup = nullptr; //!< each choice holds its minutes, 0 for off
     QAction* mnuKeep = nullptr;
     QAction* mnuDaily = nullptr;
+    QAction* mnuPublishAtLogin = nullptr;
 
     // Scratch texts of "# of Days": never shown, so plain values.
     QString m_Text4;

@@ -17,6 +17,7 @@ const QString kPublishUrlKey = QStringLiteral("Publish/Url");
 const QString kPublishUserKey = QStringLiteral("Publish/User");
 const QString kPasswordCommandKey = QStringLiteral("Publish/PasswordCommand");
 const QString kPublishTimeoutKey = QStringLiteral("Publish/TimeoutSeconds");
+const QString kPublishAtLoginKey = QStringLiteral("Publish/AtLogin");
 constexpr double kDefaultPublishTimeout = 30;
 const QString kOn = QStringLiteral("true");
 const QString kOff = QStringLiteral("false");
@@ -100,6 +101,16 @@ double publishTimeout()
     bool ok = false;
     const double seconds = value(kPublishTimeoutKey).toDouble(&ok);
     return ok && seconds > 0 ? seconds : kDefaultPublishTimeout;
+}
+
+bool publishAtLogin()
+{
+    return value(kPublishAtLoginKey) == kOn;
+}
+
+bool setPublishAtLogin(bool on, QString* error)
+{
+    return setValue(kPublishAtLoginKey, on ? kOn : kOff, error);
 }
 
 } // namespace SuiteSettings

@@ -38,6 +38,8 @@ QString publishUser();
 QString publishPasswordCommand();
 // How long a publish waits on a server that sends nothing, in seconds: 30 unless chosen.
 double publishTimeout();
+bool publishAtLogin(); //!< Nudgeling's pass publishes after its reminders; off unless chosen
+bool setPublishAtLogin(bool on, QString* error = nullptr);
 
 // Writes what `settings` holds to its file (SettingsFile::writeOut).
 bool writeOut(QSettings& settings, QString* error);

@@ -41,7 +41,21 @@ public:
         QByteArray etag; //!< a PUT's ETag, when the server sent a strong one
     };
 
+    struct Location
+    {
+        Outcome outcome = Outcome::Failed; //!< Done or Failed
+        QString message;
+        QString collection; //!< the collection's URL, when Done
+    };
+
     virtual ~ICalendarServer() = default;
+
+    // The calendar collection the given URL leads to: the URL itself when it is a calendar or nothing is
+    // there yet; else one named for the suite in the calendar home of the user's principal, found from
+    // the URL or the server's well-known address. Asks the server; changes nothing on it.
+    virtual Location locate() = 0;
+    // The collection every later request is about.
+    virtual void useCollection(const QString& url) = 0;
 
     // The items since `token`, or all of them without one (or where the server keeps no sync tokens).
     virtual Listing list(const QByteArray& token) = 0;

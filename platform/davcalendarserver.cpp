@@ -12,6 +12,8 @@ namespace {
 
 const QString kDav = QStringLiteral("DAV:");
 const QString kCalDav = QStringLiteral("urn:ietf:params:xml:ns:caldav");
+// The suite's collection in a calendar home, when the person gave the server rather than a collection.
+constexpr const char* kSuiteCollection = "zuduza/";
 
 bool isLoopback(const QString& host)
 {
@@ -37,19 +39,81 @@ QByteArray syncReport(const QByteArray& token)
     return body;
 }
 
-QByteArray etagQuery()
+// A PROPFIND body asking for the properties given, each as its namespace and name.
+QByteArray propfind(std::initializer_list<std::pair<const QString&, const char*>> properties)
 {
     QByteArray body;
     QXmlStreamWriter xml(&body);
     xml.writeStartDocument();
-    xml.writeDefaultNamespace(kDav);
+    xml.writeNamespace(kDav, QStringLiteral("D"));
+    xml.writeNamespace(kCalDav, QStringLiteral("C"));
     xml.writeStartElement(kDav, QStringLiteral("propfind"));
     xml.writeStartElement(kDav, QStringLiteral("prop"));
-    xml.writeEmptyElement(kDav, QStringLiteral("getetag"));
-    xml.writeEmptyElement(kDav, QStringLiteral("resourcetype"));
-    xml.writeEndElement();
+    for (const auto& [space, name] : properties)
+        xml.writeEmptyElement(space, QString::fromLatin1(name));
     xml.writeEndDocument();
     return body;
+}
+
+QByteArray etagQuery()
+{
+    return propfind({ { kDav, "getetag" }, { kDav, "resourcetype" } });
+}
+
+QByteArray discoveryQuery()
+{
+    return propfind({ { kDav, "resourcetype" }, { kDav, "current-user-principal" }, { kCalDav, "calendar-home-set" } });
+}
+
+// "HTTP/1.1 404 Not Found" -> 404
+int statusCode(const QString& statusLine)
+{
+    return statusLine.section(QLatin1Char(' '), 1, 1).toInt();
+}
+
+// What a Depth 0 PROPFIND says of the one resource asked about.
+struct Resource
+{
+    bool missing = false; //!< the response's own status is 404 (xandikos answers so, in a 207)
+    bool calendar = false;
+    QString principal; //!< hrefs as sent, to be resolved against the URL asked
+    QString home;
+};
+
+Resource resource(const QByteArray& body)
+{
+    Resource found;
+    QXmlStreamReader xml(body);
+    QStringList open; // the elements open, by namespace and name
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement()) {
+            open.removeLast();
+            continue;
+        }
+        if (!xml.isStartElement())
+            continue;
+        QString element = xml.namespaceUri().toString();
+        element += xml.name();
+        const QString parent = open.isEmpty() ? QString() : open.constLast();
+        open.append(element);
+        if (element == kCalDav + QLatin1String("calendar") && parent == kDav + QLatin1String("resourcetype")) {
+            found.calendar = true;
+        } else if (element == kDav + QLatin1String("status") && parent == kDav + QLatin1String("response")) {
+            found.missing = statusCode(xml.readElementText().trimmed()) == 404;
+            open.removeLast();
+        } else if (element == kDav + QLatin1String("href")
+            && (parent == kCalDav + QLatin1String("calendar-home-set")
+                || parent == kDav + QLatin1String("current-user-principal"))) {
+            const QString href = xml.readElementText().trimmed();
+            open.removeLast();
+            // Only the first of several homes.
+            QString& into = parent.startsWith(kCalDav) ? found.home : found.principal;
+            if (into.isEmpty())
+                into = href;
+        }
+    }
+    return found;
 }
 
 QByteArray calendarRequest(const QString& displayName)
@@ -68,12 +132,6 @@ QByteArray calendarRequest(const QString& displayName)
     xml.writeAttribute(QStringLiteral("name"), QStringLiteral("VEVENT"));
     xml.writeEndDocument();
     return body;
-}
-
-// "HTTP/1.1 404 Not Found" -> 404
-int statusCode(const QString& statusLine)
-{
-    return statusLine.section(QLatin1Char(' '), 1, 1).toInt();
 }
 
 bool namesElement(const QByteArray& body, const QString& name)
@@ -135,9 +193,7 @@ DavCalendarServer::DavCalendarServer(Account account)
     : m_account(std::move(account))
 {
     // Items are named relative to the collection, which is a folder.
-    QString path = m_account.collection.path();
-    if (!path.endsWith(QLatin1Char('/')))
-        m_account.collection.setPath(path + QLatin1Char('/'));
+    useCollection(m_account.collection.toString());
     m_network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
@@ -177,10 +233,14 @@ DavCalendarServer::Response DavCalendarServer::send(const QByteArray& verb,
     response.etag = reply->rawHeader("ETag");
     if (response.status >= 300 && response.status < 400) {
         const QUrl target = url.resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
-        response.failure = target.host() == url.host()
-            ? QStringLiteral("the server sent the request on to %1: give that URL instead")
-                  .arg(target.toDisplayString())
-            : QStringLiteral("the server sent the request on to another host, %1: refused").arg(target.host());
+        if (target.host() == url.host() && target.port() == url.port() && target.scheme() == url.scheme()) {
+            response.redirect = target;
+            response.failure = QStringLiteral("the server sent the request on to %1: give that URL instead")
+                                   .arg(target.toDisplayString());
+        } else {
+            response.failure
+                = QStringLiteral("the server sent the request on to another host, %1: refused").arg(target.host());
+        }
     } else if (response.status == 0) {
         switch (reply->error()) {
         case QNetworkReply::OperationCanceledError:
@@ -198,6 +258,75 @@ DavCalendarServer::Response DavCalendarServer::send(const QByteArray& verb,
         }
     }
     return response;
+}
+
+DavCalendarServer::Response DavCalendarServer::sendFollowing(const QByteArray& verb, QUrl& url, const QByteArray& body)
+{
+    Response response;
+    for (int hops = 0; hops < 5; ++hops) {
+        response = send(verb, url, { { "Depth", "0" }, { "Content-Type", "application/xml; charset=utf-8" } }, body);
+        if (response.redirect.isEmpty())
+            break;
+        url = response.redirect;
+    }
+    return response;
+}
+
+ICalendarServer::Location DavCalendarServer::locate()
+{
+    const auto fail = [](const QString& message) { return Location { Outcome::Failed, message, {} }; };
+    QUrl url = m_account.collection;
+    Response response = sendFollowing("PROPFIND", url, discoveryQuery());
+    if (!response.failure.isEmpty())
+        return fail(response.failure);
+    // Nothing there yet: the collection is made where the person said.
+    if (response.status == 404)
+        return { Outcome::Done, {}, m_account.collection.toString() };
+    if (response.status == 401 || response.status == 403 || response.status >= 500)
+        return fail(statusText(response));
+    Resource found = response.status == 207 ? resource(response.body) : Resource {};
+    if (found.missing)
+        return { Outcome::Done, {}, m_account.collection.toString() };
+    if (found.calendar)
+        return { Outcome::Done, {}, url.toString() };
+    if (found.principal.isEmpty() && found.home.isEmpty()) {
+        // Not a WebDAV resource that knows its user: the server's well-known address leads to one that does.
+        url = m_account.collection.resolved(QUrl(QStringLiteral("/.well-known/caldav")));
+        response = sendFollowing("PROPFIND", url, discoveryQuery());
+        if (!response.failure.isEmpty())
+            return fail(response.failure);
+        if (response.status != 207)
+            return fail(QStringLiteral("%1 is no calendar collection, and the server names none (%2)")
+                            .arg(m_account.collection.toDisplayString(), statusText(response)));
+        found = resource(response.body);
+    }
+    if (found.home.isEmpty() && !found.principal.isEmpty()) {
+        url = url.resolved(QUrl(found.principal));
+        response = sendFollowing("PROPFIND", url, discoveryQuery());
+        if (!response.failure.isEmpty())
+            return fail(response.failure);
+        if (response.status != 207)
+            return fail(statusText(response));
+        found.home = resource(response.body).home;
+    }
+    if (found.home.isEmpty())
+        return fail(QStringLiteral("%1 is no calendar collection, and the server names no calendar home for the user")
+                        .arg(m_account.collection.toDisplayString()));
+    QUrl home = url.resolved(QUrl(found.home));
+    if (!home.path().endsWith(QLatin1Char('/')))
+        home.setPath(home.path() + QLatin1Char('/'));
+    const QUrl collection = home.resolved(QUrl(QString::fromLatin1(kSuiteCollection)));
+    if (const QString refused = refusal(collection); !refused.isEmpty() || collection.host() != url.host())
+        return fail(
+            QStringLiteral("the server names a calendar home on another host, %1: refused").arg(collection.host()));
+    return { Outcome::Done, {}, collection.toString() };
+}
+
+void DavCalendarServer::useCollection(const QString& url)
+{
+    m_account.collection = QUrl(url);
+    if (const QString path = m_account.collection.path(); !path.endsWith(QLatin1Char('/')))
+        m_account.collection.setPath(path + QLatin1Char('/'));
 }
 
 ICalendarServer::Listing DavCalendarServer::listing(const Response& response, bool sinceToken) const

@@ -26,6 +26,8 @@ public:
 
     explicit DavCalendarServer(Account account);
 
+    Location locate() override;
+    void useCollection(const QString& url) override;
     Listing list(const QByteArray& token) override;
     Reply makeCollection(const QString& displayName) override;
     Reply create(const QString& name, const QByteArray& calendarText) override;
@@ -38,6 +40,7 @@ public:
         QByteArray body;
         QByteArray etag;
         QString failure; //!< why no usable answer came: the network's error, a redirect, a timeout
+        QUrl redirect; //!< where a redirect to the same host leads
     };
 
 private:
@@ -45,6 +48,8 @@ private:
         const QUrl& url,
         const QList<std::pair<QByteArray, QByteArray>>& headers,
         const QByteArray& body = {});
+    // Follows redirects to the same host, as the well-known address needs; `url` ends as the last one asked.
+    Response sendFollowing(const QByteArray& verb, QUrl& url, const QByteArray& body);
     Listing listing(const Response& response, bool sinceToken) const;
     QUrl itemUrl(const QString& name) const;
 

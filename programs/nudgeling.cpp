@@ -9,8 +9,28 @@
 #include "programfiles.h"
 #include "programshell.h"
 #include "suitesettings.h"
+#include "terminaltext.h"
 
 #include <QDir>
+
+namespace {
+
+// With the publish chosen, the pass ends with it, once its reminders are delivered: the module that
+// brings Qt Network loads only now. A failure is told as the pass's own are, on stderr and through the
+// channel, and leaves nothing behind that the next pass would trip on. False when it failed.
+bool publishIfChosen(int& argc, char** argv, IReminderChannel& channel)
+{
+    if (!SuiteSettings::publishAtLogin())
+        return true;
+    const QString failure = publishAfterPass(argc, argv);
+    if (failure.isEmpty())
+        return true;
+    writeStderrLine(QStringLiteral("Nudgeling: cannot publish: ") + failure);
+    channel.reportFailure(QStringLiteral("The list could not be published: ") + failure);
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -35,7 +55,8 @@ int main(int argc, char* argv[])
     MessageChannel windows(dialogs);
     if (!SuiteSettings::reminderNotifications()) {
         Nudgeling window(clock, windows);
-        return window.load() == Nudgeling::Result::Finished ? 0 : 1;
+        const bool finished = window.load() == Nudgeling::Result::Finished;
+        return publishIfChosen(argc, argv, windows) && finished ? 0 : 1;
     }
 
     // Declared after the windows, so gone before them: the windows' GUI replaces its application object.
@@ -45,7 +66,9 @@ int main(int argc, char* argv[])
         { ProgramFiles::programFolder() + QStringLiteral("/Brightdate"), QDir::currentPath() });
     Nudgeling window(clock, channel);
     const Nudgeling::Result result = window.load();
+    // The notifications are up: an answer to one while the publish runs is heard once it ends.
+    const bool published = publishIfChosen(argc, argv, channel);
     // The list is closed by now: only the answers to the notifications are waited for.
     channel.awaitAnswers();
-    return result == Nudgeling::Result::Finished ? 0 : 1;
+    return result == Nudgeling::Result::Finished && published ? 0 : 1;
 }

@@ -16,10 +16,16 @@
 
 namespace {
 
-int refuse(const QString& why)
+// What a publish came to: why not, or what was done.
+struct Run
 {
-    writeStderrLine(QStringLiteral("Nudgeling: cannot publish: ") + why);
-    return 1;
+    bool ok = false;
+    QString said;
+};
+
+Run refuse(const QString& why)
+{
+    return { false, why };
 }
 
 // The first line the command prints; empty with `error` set when it fails.
@@ -51,9 +57,7 @@ QString passwordFrom(const QString& command, std::chrono::milliseconds timeout, 
     return QString::fromUtf8(output.left(output.indexOf('\n')));
 }
 
-} // namespace
-
-int publishFromSettings()
+Run publishRun()
 {
     const QString url = SuiteSettings::publishUrl();
     if (url.isEmpty())
@@ -92,9 +96,25 @@ int publishFromSettings()
     const Publisher::Result result = Publisher::publish(server, events.events, statePath, shown);
     if (!result.ok)
         return refuse(QStringLiteral("%1: %2").arg(shown, result.message));
-    const QString line = QStringLiteral("Nudgeling: published to %1: %2 (%3 requests)\n")
-                             .arg(shown, result.message)
-                             .arg(server.requests());
-    std::fputs(escapedForTerminal(line.chopped(1)).append('\n').constData(), stdout);
+    return { true,
+        QStringLiteral("published to %1: %2 (%3 requests)").arg(shown, result.message).arg(server.requests()) };
+}
+
+} // namespace
+
+int publishFromSettings()
+{
+    const Run run = publishRun();
+    if (!run.ok) {
+        writeStderrLine(QStringLiteral("Nudgeling: cannot publish: ") + run.said);
+        return 1;
+    }
+    std::fputs(escapedForTerminal(QStringLiteral("Nudgeling: ") + run.said).append('\n').constData(), stdout);
     return 0;
+}
+
+QString publishFailureFromSettings()
+{
+    const Run run = publishRun();
+    return run.ok ? QString() : run.said;
 }

@@ -88,6 +88,7 @@ State readState(const QString& path, const QString& collection)
     if (json.value(QLatin1String("collection")).toString() != collection)
         return state;
     state.token = json.value(QLatin1String("token")).toString().toUtf8();
+    state.located = json.value(QLatin1String("located")).toString();
     const QJsonObject items = json.value(QLatin1String("items")).toObject();
     for (auto it = items.begin(); it != items.end(); ++it)
         state.items.insert(it.key(), it.value().toString().toUtf8());
@@ -100,7 +101,8 @@ bool writeState(const QString& path, const State& state, QString* error)
     for (auto it = state.items.begin(); it != state.items.end(); ++it)
         items.insert(it.key(), QString::fromUtf8(it.value()));
     const QJsonObject json { { QStringLiteral("collection"), state.collection },
-        { QStringLiteral("token"), QString::fromUtf8(state.token) }, { QStringLiteral("items"), items } };
+        { QStringLiteral("located"), state.located }, { QStringLiteral("token"), QString::fromUtf8(state.token) },
+        { QStringLiteral("items"), items } };
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         if (error)
@@ -121,6 +123,14 @@ Result publish(
 {
     State state = readState(statePath, collection);
     Result done;
+    if (state.located.isEmpty()) {
+        const ICalendarServer::Location location = server.locate();
+        if (location.outcome != Outcome::Done)
+            return failure(location.message, done);
+        // What the server held there before is unknown to this record.
+        state = State { collection, location.collection, {}, {} };
+    }
+    server.useCollection(state.located);
     // Written after every step that taught something about the server, failed or not.
     const auto keep = [&](Result result) {
         QString error;

@@ -15,6 +15,7 @@ namespace Publisher {
 struct State
 {
     QString collection; //!< the URL the state is about: another URL starts afresh
+    QString located; //!< the calendar collection that URL led to; empty until found
     QByteArray token;
     QHash<QString, QByteArray> items; //!< the suite's items on the server, name -> ETag ("" when unknown)
 };
@@ -31,7 +32,8 @@ struct Result
 };
 
 // Brings the collection to hold exactly `events` among the suite's items: a new one is created, one no
-// longer in the list deleted, an unchanged one left alone. A missing collection is made first. Every
+// longer in the list deleted, an unchanged one left alone. The collection the URL leads to is found once
+// and kept with the state; a missing one is made first. Every
 // failure is reported, never retried in a loop; the state file then says what the server holds as far
 // as is known.
 Result publish(

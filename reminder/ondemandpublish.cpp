@@ -5,14 +5,35 @@
 
 #include <QLibrary>
 
+namespace {
+
+QString moduleFile()
+{
+    return ProgramFiles::moduleFile(QStringLiteral("libnudgelingpublish.so"));
+}
+
+} // namespace
+
 int publishOnDemand(int& argc, char** argv)
 {
     using Publish = int (*)(int*, char**);
-    QLibrary module(ProgramFiles::moduleFile(QStringLiteral("libnudgelingpublish.so")));
+    QLibrary module(moduleFile());
     auto publish = reinterpret_cast<Publish>(module.resolve("zuduzaPublish"));
     if (!publish) {
         writeStderrLine(QStringLiteral("Nudgeling: cannot publish: ") + module.errorString());
         return 1;
     }
     return publish(&argc, argv);
+}
+
+QString publishAfterPass(int& argc, char** argv)
+{
+    using Publish = void (*)(int*, char**, QString*);
+    QLibrary module(moduleFile());
+    auto publish = reinterpret_cast<Publish>(module.resolve("zuduzaPublishAfterPass"));
+    if (!publish)
+        return module.errorString();
+    QString failure;
+    publish(&argc, argv, &failure);
+    return failure;
 }

@@ -35,6 +35,8 @@ elif [ "${1:-}" != "--run" ]; then
         python3-vobject
         # local calendar servers that the publish writes to, and independent readers of what it wrote
         radicale xandikos python3-caldav
+        # the peer that bench/publish.sh compares the publish with
+        vdirsyncer
         # systemd-analyze verify reads the daily pass's timer and service as the user manager would
         systemd
     )

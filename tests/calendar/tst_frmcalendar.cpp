@@ -309,7 +309,7 @@ private slots:
                 "mnuMissed=Show &Missed Occasions, mnuNotify=Show Reminders as &Notifications, "
                 "mnuShutWarn=Shutdown &Warnings…, "
                 "mnuAlarmNotify=Show &Alarms as Notifications, mnuSnooze=&Snooze Alarms, mnuKeep=&Keep Alarms, "
-                "mnuDaily=Daily Reminder &Pass…",
+                "mnuDaily=Daily Reminder &Pass…, mnuPublishAtLogin=Publish at &Login",
                 "mnuHelp &Help: mnuContents=&Contents" }));
         // No two entries of one menu share an access key.
         for (QMenu* menu : m_window->menuBar()->findChildren<QMenu*>()) {
@@ -794,33 +794,52 @@ private slots:
         QVERIFY(dialogs().messages.isEmpty());
     }
 
-    // Notifications are off until chosen; the choice is kept for the next run, and one made in another
-    // Brightdate shows when the menu opens. One that cannot be kept is told, and the entry shows the one in force.
-    void notificationsChoice()
+    // Reminders as notifications and the publish at login are off until chosen; the choice is kept for the
+    // next run, and one made in another Brightdate shows when the menu opens. One that cannot be kept is
+    // told, and the entry shows the one in force.
+    void onOffChoices()
     {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
-        openWindow({ occasion() });
-        QVERIFY(control<QAction>("mnuNotify")->isCheckable());
-        QVERIFY(!control<QAction>("mnuNotify")->isChecked());
+        const struct
+        {
+            const char* entry;
+            bool (*chosen)();
+            bool (*choose)(bool, QString*);
+            QString failure;
+        } choices[] = {
+            { "mnuNotify", SuiteSettings::reminderNotifications, SuiteSettings::setReminderNotifications,
+                QStringLiteral("The choice for notifications could not be kept.") },
+            { "mnuPublishAtLogin", SuiteSettings::publishAtLogin, SuiteSettings::setPublishAtLogin,
+                QStringLiteral("The choice to publish at login could not be kept.") },
+        };
+        writeOccasionList(kList, { occasion() });
+        for (const auto& choice : choices) {
+            const QString config = m_dir->filePath(QStringLiteral("config-") + QLatin1String(choice.entry));
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+            openWindow();
+            const qsizetype told = dialogs().messages.size();
+            QVERIFY(control<QAction>(choice.entry)->isCheckable());
+            QVERIFY(!control<QAction>(choice.entry)->isChecked());
 
-        trigger("mnuNotify");
-        QVERIFY(SuiteSettings::reminderNotifications());
-        m_window.reset();
-        openWindow();
-        QVERIFY(control<QAction>("mnuNotify")->isChecked());
+            trigger(choice.entry);
+            QVERIFY(choice.chosen());
+            m_window.reset();
+            openWindow();
+            QVERIFY(control<QAction>(choice.entry)->isChecked());
 
-        QVERIFY(SuiteSettings::setReminderNotifications(false));
-        emit control<QMenu>("mnuOptions")->aboutToShow();
-        QVERIFY(!control<QAction>("mnuNotify")->isChecked());
-        QVERIFY(dialogs().messages.isEmpty());
+            QVERIFY(choice.choose(false, nullptr));
+            emit control<QMenu>("mnuOptions")->aboutToShow();
+            QVERIFY(!control<QAction>(choice.entry)->isChecked());
+            QCOMPARE(dialogs().messages.size(), told);
 
-        // A folder where the settings file should be: nothing can be written there.
-        QVERIFY(QFile::remove(SuiteSettings::filePath()));
-        QVERIFY(QDir().mkpath(SuiteSettings::filePath()));
-        dialogs().answerMessage(MessageAnswer::Ok);
-        trigger("mnuNotify");
-        QVERIFY(lastMessage().text.startsWith(QStringLiteral("The choice for notifications could not be kept.")));
-        QVERIFY(!control<QAction>("mnuNotify")->isChecked());
+            // A folder where the settings file should be: nothing can be written there.
+            QVERIFY(QFile::remove(SuiteSettings::filePath()));
+            QVERIFY(QDir().mkpath(SuiteSettings::filePath()));
+            dialogs().answerMessage(MessageAnswer::Ok);
+            trigger(choice.entry);
+            QVERIFY2(lastMessage().text.startsWith(choice.failure), qPrintable(lastMessage().text));
+            QVERIFY(!control<QAction>(choice.entry)->isChecked());
+            m_window.reset();
+        }
     }
 
     // The shutdown warnings are typed as a list of minutes; a mistake is told and changes nothing, an empty

@@ -3,7 +3,7 @@
 and a stub server for what they never do, each read back independently: python3-caldav lists the
 collection and recurring-ical-events expands it, and every event's next day must be the list's.
 
-  check_publish.py NUDGELING OCCASION_DB_PY CASE...   cases: radicale xandikos stub
+  check_publish.py NUDGELING OCCASION_DB_PY CASE...   cases: radicale xandikos stub atlogin
 """
 import datetime
 import http.server
@@ -241,6 +241,16 @@ def case_radicale():
         uids = [str(next(iter(icalendar.Calendar.from_ical(item.data).walk("VEVENT")))["UID"])
                 for item in caldav.Calendar(client=client, url=url).events()]
         assert len(uids) == len(set(uids)) == 404 + 1, len(uids)
+
+        # Given only the server: the suite's collection in the user's calendar home, found once.
+        os.remove(STATE)
+        configure(Url=f"http://127.0.0.1:{port}/", User="alice", PasswordCommand="/bin/echo s3cret")
+        write_list(rows)
+        publish()
+        check_read_back(f"http://127.0.0.1:{port}/alice/zuduza/", TRICKY, auth)
+        log.requests()
+        publish()
+        assert log.requests() == {"REPORT": 1}
     finally:
         proc.kill()
         proc.wait()
@@ -265,6 +275,12 @@ def case_xandikos():
         write_list(edited)
         publish()
         check_read_back(url, [TRICKY[0], TRICKY[1], (edited[2], 1)])
+
+        # Given only the server: the suite's collection in the user's calendar home.
+        os.remove(STATE)
+        configure(Url=f"http://127.0.0.1:{port}/")
+        publish()
+        check_read_back(f"http://127.0.0.1:{port}/user/calendars/zuduza/", [TRICKY[0], TRICKY[1], (edited[2], 1)])
     finally:
         proc.kill()
         proc.wait()
@@ -274,10 +290,13 @@ def case_xandikos():
 
 
 class Stub(http.server.BaseHTTPRequestHandler):
-    """A collection at /c/ kept in memory, with the one fault the test names."""
+    """A collection at /c/ (or under the home that discovery finds) kept in memory, with the one fault the
+    test names."""
     mode = ""
+    base = "/c/"
     items = {}
     requests = []
+    first_at = None  # when the first request came (time.monotonic)
 
     def log_message(self, *args):
         pass
@@ -292,6 +311,7 @@ class Stub(http.server.BaseHTTPRequestHandler):
 
     def handle_one(self):
         Stub.requests.append(self.command)
+        Stub.first_at = Stub.first_at or time.monotonic()
         body = self.rfile.read(int(self.headers.get("Content-Length") or 0))
         if Stub.mode == "500":
             return self.answer(500)
@@ -300,17 +320,20 @@ class Stub(http.server.BaseHTTPRequestHandler):
             return self.answer(500)
         if Stub.mode == "redirect":
             return self.answer(307, headers=[("Location", f"http://127.0.0.2:{self.server.server_port}/c/")])
-        name = self.path[len("/c/"):]
+        if Stub.mode.startswith("wellknown") and not self.path.startswith(Stub.base):
+            return self.discovery()
+        name = self.path[len(Stub.base):]
         if self.command == "REPORT":
             return self.answer(501)
         if self.command == "PROPFIND":
             responses = "".join(
-                f"<d:response><d:href>/c/{n}</d:href><d:propstat><d:prop>"
+                f"<d:response><d:href>{Stub.base}{n}</d:href><d:propstat><d:prop>"
                 + ("" if Stub.mode == "noetag" else f"<d:getetag>\"{etag}\"</d:getetag>")
                 + "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>"
                 for n, etag in Stub.items.items())
             return self.answer(207, ('<?xml version="1.0"?><d:multistatus xmlns:d="DAV:"><d:response>'
-                                     '<d:href>/c/</d:href><d:propstat><d:prop><d:resourcetype><d:collection/>'
+                                     f'<d:href>{Stub.base}</d:href><d:propstat><d:prop><d:resourcetype><d:collection/>'
+                                     '<c:calendar xmlns:c="urn:ietf:params:xml:ns:caldav"/>'
                                      '</d:resourcetype></d:prop></d:propstat></d:response>'
                                      + responses + "</d:multistatus>").encode())
         if self.command == "PUT":
@@ -324,14 +347,33 @@ class Stub(http.server.BaseHTTPRequestHandler):
             return self.answer(204)
         return self.answer(405)
 
+    def discovery(self):
+        """A server that is no WebDAV at its root, its well-known address sent on to the user's principal
+        (on another host in "wellknown-away"), and the calendar home /home/ there."""
+        if self.path == "/.well-known/caldav":
+            host = "127.0.0.2" if Stub.mode == "wellknown-away" else "127.0.0.1"
+            return self.answer(301, headers=[("Location", f"http://{host}:{self.server.server_port}/p/alice/")])
+        if self.path == "/p/alice/":
+            return self.answer(207, (
+                '<?xml version="1.0"?><multistatus xmlns="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav">'
+                "<response><href>/p/alice/</href><propstat><prop><resourcetype><principal/></resourcetype>"
+                "<current-user-principal><href>/p/alice/</href></current-user-principal><C:calendar-home-set>"
+                "<href>/home/</href></C:calendar-home-set></prop><status>HTTP/1.1 200 OK</status></propstat>"
+                "</response></multistatus>").encode())
+        return self.answer(405)
+
     do_REPORT = do_PROPFIND = do_PUT = do_DELETE = do_MKCALENDAR = handle_one
 
 
-def case_stub():
+def start_stub():
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Stub)
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    url = f"http://127.0.0.1:{server.server_port}/c/"
+    return server, f"http://127.0.0.1:{server.server_port}/c/"
+
+
+def case_stub():
+    server, url = start_stub()
     rows = [row for row, _ in TRICKY]
     write_list(rows)
     try:
@@ -356,8 +398,25 @@ def case_stub():
         Stub.mode, Stub.items, Stub.requests = "conflict", {}, []
         run = publish(expect=1)
         assert "changed on the server" in run.stderr, run.stderr
-        assert Stub.requests == ["REPORT", "PROPFIND", "PUT", "PROPFIND", "PUT"], Stub.requests
+        # The first PROPFIND asks what the URL is: a calendar, so it is used as it is.
+        assert Stub.requests == ["PROPFIND", "REPORT", "PROPFIND", "PUT", "PROPFIND", "PUT"], Stub.requests
         os.remove(STATE)
+
+        # Given only the server: its well-known address, the principal, and the suite's collection in the
+        # calendar home, found once and kept; a well-known address sent on to another host is refused.
+        Stub.mode, Stub.items, Stub.requests, Stub.base = "wellknown", {}, [], "/home/zuduza/"
+        configure(Url=url[:-len("c/")])
+        publish()
+        assert Stub.requests[:3] == ["PROPFIND"] * 3 and len(Stub.items) == 4, Stub.requests
+        Stub.requests = []
+        publish()
+        assert Stub.requests == ["REPORT", "PROPFIND"], Stub.requests
+        os.remove(STATE)
+        Stub.mode, Stub.items, Stub.requests = "wellknown-away", {}, []
+        run = publish(expect=1)
+        assert "another host, 127.0.0.2: refused" in run.stderr, run.stderr
+        assert state_bytes() is None and not Stub.items, Stub.requests
+        Stub.base = "/c/"
 
         # Failures: each a clear message, nothing recorded.
         for mode, settings, message in [
@@ -375,6 +434,56 @@ def case_stub():
     finally:
         server.shutdown()
     print("stub: ok")
+
+
+def login_pass(expect):
+    """Nudgeling's pass without a screen, so its reminders go to stderr: the stderr lines, each with the
+    time it came."""
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    run = subprocess.Popen([NUDGELING], cwd=WORK, env=env, stderr=subprocess.PIPE, text=True)
+    lines = [(line.rstrip("\n"), time.monotonic()) for line in run.stderr]
+    assert run.wait(timeout=60) == expect, (run.returncode, lines)
+    return lines
+
+
+def case_atlogin():
+    """Publish/AtLogin: the pass publishes once its reminders are told, and tells a failure as its own."""
+    server, url = start_stub()
+    today = datetime.date.today()
+    due = ("Dee", "Birthday", occasion_db.MONTHS[today.month - 1], str(today.day), "", "1")
+    write_list([due] + [row for row, _ in TRICKY])
+    reminder = "I remembered: Dee's Birthday is Today!"
+    try:
+        # Off unless chosen: the pass sends nothing.
+        Stub.mode, Stub.items, Stub.requests, Stub.first_at = "", {}, [], None
+        configure(Url=url)
+        assert reminder in [line for line, _ in login_pass(0)]
+        assert Stub.requests == [], Stub.requests
+
+        # On: every row published, and not one request before the reminder was told.
+        configure(Url=url, AtLogin="true")
+        lines = login_pass(0)
+        told = [at for line, at in lines if line == reminder]
+        assert told and told[0] < Stub.first_at, lines
+        assert not [line for line, _ in lines if "publish" in line], lines
+        assert Stub.requests.count("PUT") == 5 and len(Stub.items) == 5, Stub.requests
+
+        # A failure: told after the reminders on stderr, status 1, the record as it was; the next pass
+        # publishes as if nothing had happened.
+        before = state_bytes()
+        write_list([due] + [row for row, _ in TRICKY[:2]])
+        Stub.mode = "500"
+        lines = [line for line, _ in login_pass(1)]
+        failure = f"Nudgeling: cannot publish: {url}: the server failed (500)"
+        assert reminder in lines and failure in lines and lines.index(reminder) < lines.index(failure), lines
+        assert state_bytes() == before
+        Stub.mode, Stub.requests = "", []
+        login_pass(0)
+        assert Stub.requests.count("DELETE") == 2 and len(Stub.items) == 3, Stub.requests
+    finally:
+        server.shutdown()
+    os.remove(STATE)
+    print("atlogin: ok")
 
 
 if __name__ == "__main__":
