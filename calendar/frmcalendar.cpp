@@ -7,6 +7,7 @@
 #include "exchangeformats.h"
 #include "interchangecommands.h"
 #include "nextoccurrence.h"
+#include "occasionbatch.h"
 #include "occasiondate.h"
 #include "occasionlist.h"
 #include "occasionpaths.h"
@@ -84,11 +85,15 @@ std::optional<QString> failureOf(const std::function<void()>& step)
 
 } // namespace
 
-frmCalendar::frmCalendar(
-    Services& services, IImportPreview& importPreview, AlarmWindowFactory makeAlarmWindow, QWidget* parent)
+frmCalendar::frmCalendar(Services& services,
+    IImportPreview& importPreview,
+    IPublishWindow& publishWindow,
+    AlarmWindowFactory makeAlarmWindow,
+    QWidget* parent)
     : QMainWindow(parent)
     , m_services(services)
     , m_importPreview(importPreview)
+    , m_publishWindow(publishWindow)
     , m_makeAlarmWindow(std::move(makeAlarmWindow))
     , m_data1(OpenMode::ReadWrite)
 {
@@ -246,6 +251,7 @@ void frmCalendar::buildMenus()
                 entry(mnuFile, QString(QStringLiteral("mnuExport") + format.name), format.exportCaption), &format
             };
     }
+    mnuPublish = entry(mnuFile, "mnuPublish", QStringLiteral("P&ublish to Calendar Server…"));
     separator(mnuFile, "mnuSep2");
     mnuExit = entry(mnuFile, "mnuExit", QStringLiteral("&Exit"));
     mnuExit->setShortcut(QKeySequence::Quit);
@@ -347,6 +353,7 @@ void frmCalendar::wireEvents()
         connect(exportEntry.action, &QAction::triggered, this,
             [this, format = exportEntry.format] { mnuExportTriggered(*format); });
     }
+    connect(mnuPublish, &QAction::triggered, this, &frmCalendar::mnuPublishTriggered);
     // Another Brightdate may have changed the choice meanwhile: the menu shows the one in force.
     connect(mnuFeb29, &QMenu::aboutToShow, this, &frmCalendar::showFeb29Rule);
     connect(mnuFeb29Group, &QActionGroup::triggered, this, &frmCalendar::mnuFeb29Triggered);
@@ -726,6 +733,16 @@ void frmCalendar::mnuImportTriggered(const ExchangeFormat& format)
 void frmCalendar::mnuExportTriggered(const ExchangeFormat& format)
 {
     attempt(format.exportFailure, [this, &format] { exportOccasions(m_data1, m_services, format); });
+}
+
+void frmCalendar::mnuPublishTriggered()
+{
+    attempt(QStringLiteral("The publish window could not be shown."), [this] {
+        m_publishWindow.showPublish(this, [this] {
+            writePendingEdit();
+            return readOccasions(m_data1.DatabaseName());
+        });
+    });
 }
 
 void frmCalendar::mnuFeb29Triggered(QAction* choice)

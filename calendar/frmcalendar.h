@@ -2,6 +2,7 @@
 
 #include "importpreview.h"
 #include "occasionrecord.h"
+#include "publishwindow.h"
 #include "recordsource.h"
 #include "services.h"
 
@@ -40,6 +41,7 @@ class frmCalendar final : public QMainWindow
 public:
     frmCalendar(Services& services,
         IImportPreview& importPreview,
+        IPublishWindow& publishWindow,
         AlarmWindowFactory makeAlarmWindow,
         QWidget* parent = nullptr);
     ~frmCalendar() override;
@@ -98,6 +100,7 @@ private:
     void mnuContentsTriggered();
     void mnuImportTriggered(const ExchangeFormat& format);
     void mnuExportTriggered(const ExchangeFormat& format);
+    void mnuPublishTriggered();
     void mnuFeb29Triggered(QAction* choice);
     void showFeb29Rule();
     void mnuMissedTriggered(bool checked);
@@ -143,6 +146,7 @@ private:
 
     Services& m_services;
     IImportPreview& m_importPreview;
+    IPublishWindow& m_publishWindow;
     AlarmWindowFactory m_makeAlarmWindow;
     RecordSource m_data1;
     OccasionTableModel* m_model = nullptr;
@@ -189,6 +193,7 @@ private:
     };
     QList<FormatEntry> mnuImports; //!< mnuImportContacts, mnuImportSpreadsheet
     QList<FormatEntry> mnuExports; //!< mnuExportCalendar, mnuExportSpreadsheet
+    QAction* mnuPublish = nullptr;
     QMenu* mnuFeb29 = nullptr;
     QActionGroup* mnuFeb29Group = nullptr;
     QAction* mnuFeb29Feb28 = nullptr;

@@ -28,8 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/zuduza/zuduza)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Linked by no program, so dpkg-shlibdeps cannot see it: without the theme's index, Qt cannot look the
-# installed icons up and the windows fall back to the drawn ones. dpkg-shlibdeps's list is added to this.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "hicolor-icon-theme")
+# installed icons up and the windows fall back to the drawn ones. QtKeychain opens libsecret at run time
+# (no link either): without it no password is remembered. dpkg-shlibdeps's list is added to this.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "hicolor-icon-theme, libsecret-1-0")
 # What no library link shows: the screen plugin, the sound server's driver, the windows' font, the opener.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, libcanberra-pulse, fonts-liberation, xdg-utils")
 set(CPACK_STRIP_FILES ON)

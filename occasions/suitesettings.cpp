@@ -91,6 +91,11 @@ QString publishUser()
     return value(kPublishUserKey);
 }
 
+bool setPublishAccount(const QString& url, const QString& user, QString* error)
+{
+    return setValue(kPublishUrlKey, url, error) && setValue(kPublishUserKey, user, error);
+}
+
 QString publishPasswordCommand()
 {
     return value(kPasswordCommandKey).trimmed();

@@ -36,6 +36,8 @@ bool setDailyAt(const QString& at, QString* error = nullptr);
 QString publishUrl();
 QString publishUser();
 QString publishPasswordCommand();
+// The collection and user name chosen in Brightdate's Publish window.
+bool setPublishAccount(const QString& url, const QString& user, QString* error = nullptr);
 // How long a publish waits on a server that sends nothing, in seconds: 30 unless chosen.
 double publishTimeout();
 bool publishAtLogin(); //!< Nudgeling's pass publishes after its reminders; off unless chosen

@@ -149,6 +149,11 @@ bool strong(const QByteArray& etag)
     return !etag.isEmpty() && !etag.startsWith("W/");
 }
 
+QString cancelledText()
+{
+    return QStringLiteral("the publish was cancelled");
+}
+
 ICalendarServer::Reply failed(const QString& message)
 {
     return { ICalendarServer::Outcome::Failed, message, {} };
@@ -208,6 +213,10 @@ DavCalendarServer::Response DavCalendarServer::send(const QByteArray& verb,
     const QByteArray& body)
 {
     Response response;
+    if (m_cancelled) {
+        response.failure = cancelledText();
+        return response;
+    }
     const QString refused = refusal(url);
     if (!refused.isEmpty()) {
         response.failure = refused;
@@ -226,8 +235,14 @@ DavCalendarServer::Response DavCalendarServer::send(const QByteArray& verb,
     const std::unique_ptr<QNetworkReply> reply(m_network.sendCustomRequest(request, verb, body));
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    m_current = reply.get();
     if (!reply->isFinished())
         loop.exec();
+    m_current = nullptr;
+    if (m_cancelled) {
+        response.failure = cancelledText();
+        return response;
+    }
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.body = reply->readAll();
     response.etag = reply->rawHeader("ETag");
@@ -327,6 +342,13 @@ void DavCalendarServer::useCollection(const QString& url)
     m_account.collection = QUrl(url);
     if (const QString path = m_account.collection.path(); !path.endsWith(QLatin1Char('/')))
         m_account.collection.setPath(path + QLatin1Char('/'));
+}
+
+void DavCalendarServer::cancel()
+{
+    m_cancelled = true;
+    if (m_current)
+        m_current->abort();
 }
 
 ICalendarServer::Listing DavCalendarServer::listing(const Response& response, bool sinceToken) const

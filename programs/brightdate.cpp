@@ -2,6 +2,8 @@
 #include "frmalarm.h"
 #include "frmcalendar.h"
 #include "importpreviewdialog.h"
+#include "keychainsecretstore.h"
+#include "publishdialog.h"
 #include "realservices.h"
 #include "terminationsignals.h"
 #include "windowedstart.h"
@@ -30,7 +32,9 @@ int main(int argc, char* argv[])
         return *status;
 
     QtImportPreview importPreview;
-    frmCalendar calendar(services, importPreview, [&services] { return new frmAlarm(services); });
+    KeychainSecretStore secrets;
+    QtPublishWindow publishWindow(services, secrets);
+    frmCalendar calendar(services, importPreview, publishWindow, [&services] { return new frmAlarm(services); });
 
     // A kill or the end of the session closes the calendar as its Exit does, with nobody left to ask:
     // the change being typed is saved, or written to stderr. Then the program ends, alarm window and all.

@@ -6,6 +6,7 @@
 #include "occasionbatch.h"
 #include "occasionpaths.h"
 #include "publisher.h"
+#include "secretstore.h"
 #include "suitesettings.h"
 #include "terminaltext.h"
 #include "xdgbase.h"
@@ -57,7 +58,7 @@ QString passwordFrom(const QString& command, std::chrono::milliseconds timeout, 
     return QString::fromUtf8(output.left(output.indexOf('\n')));
 }
 
-Run publishRun()
+Run publishRun(ISecretStore& secrets)
 {
     const QString url = SuiteSettings::publishUrl();
     if (url.isEmpty())
@@ -70,14 +71,24 @@ Run publishRun()
         return refuse(refused);
     const QString shown = account.collection.toDisplayString();
     if (!account.user.isEmpty()) {
+        // A keyring that cannot be asked is no failure while the command can give the password.
+        const ISecretStore::Answer remembered = secrets.read(url, account.user);
         const QString command = SuiteSettings::publishPasswordCommand();
-        if (command.isEmpty())
-            return refuse(QStringLiteral("there is no password for %1: set Publish/PasswordCommand in %2")
-                              .arg(account.user, SuiteSettings::filePath()));
-        QString error;
-        account.password = passwordFrom(command, account.timeout, &error);
-        if (!error.isEmpty())
-            return refuse(error);
+        if (remembered.password) {
+            account.password = *remembered.password;
+        } else if (command.isEmpty()) {
+            QString why = QStringLiteral("there is no password for %1: remember it in Brightdate's File > Publish "
+                                         "to Calendar Server, or set Publish/PasswordCommand in %2")
+                              .arg(account.user, SuiteSettings::filePath());
+            if (!remembered.error.isEmpty())
+                why += QStringLiteral(" (") + remembered.error + QLatin1Char(')');
+            return refuse(why);
+        } else {
+            QString error;
+            account.password = passwordFrom(command, account.timeout, &error);
+            if (!error.isEmpty())
+                return refuse(error);
+        }
     }
 
     const QString statePath = XdgBase::suiteStateFile(QStringLiteral("publish.json"));
@@ -102,9 +113,9 @@ Run publishRun()
 
 } // namespace
 
-int publishFromSettings()
+int publishFromSettings(ISecretStore& secrets)
 {
-    const Run run = publishRun();
+    const Run run = publishRun(secrets);
     if (!run.ok) {
         writeStderrLine(QStringLiteral("Nudgeling: cannot publish: ") + run.said);
         return 1;
@@ -113,8 +124,8 @@ int publishFromSettings()
     return 0;
 }
 
-QString publishFailureFromSettings()
+QString publishFailureFromSettings(ISecretStore& secrets)
 {
-    const Run run = publishRun();
+    const Run run = publishRun(secrets);
     return run.ok ? QString() : run.said;
 }

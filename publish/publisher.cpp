@@ -118,8 +118,11 @@ bool writeState(const QString& path, const State& state, QString* error)
     return false;
 }
 
-Result publish(
-    ICalendarServer& server, const QList<CalendarEvent>& events, const QString& statePath, const QString& collection)
+Result publish(ICalendarServer& server,
+    const QList<CalendarEvent>& events,
+    const QString& statePath,
+    const QString& collection,
+    const Progress& progress)
 {
     State state = readState(statePath, collection);
     Result done;
@@ -153,9 +156,19 @@ Result publish(
             wanted.insert(fileName(event));
         QString changed;
         const QStringList held = state.items.keys();
+        int total = 0;
+        for (const QString& name : held)
+            total += wanted.contains(name) ? 0 : 1;
+        for (const CalendarEvent& event : events)
+            total += state.items.contains(fileName(event)) ? 0 : 1;
+        int written = 0;
+        const auto goOn = [&] { return !progress || progress(written++, total); };
+        const QString stopped = QStringLiteral("the publish was cancelled");
         for (const QString& name : held) {
             if (wanted.contains(name))
                 continue;
+            if (!goOn())
+                return keep(failure(stopped, done));
             const ICalendarServer::Reply reply = server.remove(name, state.items.value(name));
             if (reply.outcome == Outcome::Changed) {
                 changed = reply.message;
@@ -172,6 +185,8 @@ Result publish(
             const QString name = fileName(event);
             if (state.items.contains(name))
                 continue;
+            if (!goOn())
+                return keep(failure(stopped, done));
             const ICalendarServer::Reply reply = server.create(name, event.text);
             if (reply.outcome == Outcome::Changed) {
                 changed = reply.message;

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 
 // The one-way publish of the list's events into a calendar collection the suite owns. Only items named
 // as the suite names them (kEventPrefix, a digest, ".ics") are ever written or deleted; the others are
@@ -31,13 +32,21 @@ struct Result
     int deleted = 0;
 };
 
+// Told before each write how many of the writes this publish plans are done; returns false to stop
+// there, as a Cancel does.
+using Progress = std::function<bool(int done, int total)>;
+
 // Brings the collection to hold exactly `events` among the suite's items: a new one is created, one no
 // longer in the list deleted, an unchanged one left alone. The collection the URL leads to is found once
 // and kept with the state; a missing one is made first. Every
 // failure is reported, never retried in a loop; the state file then says what the server holds as far
-// as is known.
-Result publish(
-    ICalendarServer& server, const QList<CalendarEvent>& events, const QString& statePath, const QString& collection);
+// as is known. Stopped by `progress`, it is a failure that says so, and the state file holds what was
+// done until then.
+Result publish(ICalendarServer& server,
+    const QList<CalendarEvent>& events,
+    const QString& statePath,
+    const QString& collection,
+    const Progress& progress = {});
 
 inline const QString kCollectionName = QStringLiteral("Brightdate occasions");
 

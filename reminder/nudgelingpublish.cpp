@@ -1,5 +1,6 @@
 // The module that Nudgeling --publish loads, and its pass at login when the publish is chosen: the
 // publish with Qt Network and the calendar writer, which a reminder pass never needs.
+#include "keychainsecretstore.h"
 #include "publishcommand.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,8 @@ extern "C" Q_DECL_EXPORT int zuduzaPublish(int* argc, char** argv)
 {
     const QCoreApplication application(*argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Nudgeling"));
-    return publishFromSettings();
+    KeychainSecretStore secrets;
+    return publishFromSettings(secrets);
 }
 
 // After the pass's reminders, the application object of their windows or notifications may still be
@@ -21,5 +23,6 @@ extern "C" Q_DECL_EXPORT void zuduzaPublishAfterPass(int* argc, char** argv, QSt
         application.emplace(*argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Nudgeling"));
     }
-    *failure = publishFailureFromSettings();
+    KeychainSecretStore secrets;
+    *failure = publishFailureFromSettings(secrets);
 }

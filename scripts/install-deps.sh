@@ -8,11 +8,13 @@ packages=(
     # build
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libsqlite3-dev libcanberra-dev libgl-dev libical-dev
+    # remembered publish passwords in the Secret Service
+    qtkeychain-qt6-dev
     # the theme icons' fixed sizes, drawn from the SVG; the Debian package: CPack finds the programs
     # with file(1), and dpkg-shlibdeps makes their Depends
     librsvg2-bin file dpkg-dev
     # run (python3 makes the demo list; the icon theme's index lets Qt find the installed icons)
-    libical3 libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins fonts-dejavu-core fonts-liberation locales xdg-utils
+    libical3 libqt6keychain1 libsecret-1-0 libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins fonts-dejavu-core fonts-liberation locales xdg-utils
     hicolor-icon-theme
     python3
 )
@@ -37,6 +39,8 @@ elif [ "${1:-}" != "--run" ]; then
         radicale xandikos python3-caldav
         # the peer that bench/publish.sh compares the publish with
         vdirsyncer
+        # a private keyring inside dbus-run-session (dbus-daemon), read back with secret-tool
+        gnome-keyring libsecret-tools dbus-daemon
         # systemd-analyze verify reads the daily pass's timer and service as the user manager would
         systemd
     )

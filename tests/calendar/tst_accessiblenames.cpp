@@ -1,4 +1,5 @@
 #include "fakeimportpreview.h"
+#include "fakepublishwindow.h"
 #include "fakeservices.h"
 #include "frmalarm.h"
 #include "frmcalendar.h"
@@ -22,6 +23,7 @@ private:
     std::unique_ptr<WorkFolder> m_dir;
     std::unique_ptr<FakeServices> m_fakes;
     FakeImportPreview m_preview;
+    FakePublishWindow m_publish;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<frmCalendar> m_calendar;
     std::unique_ptr<frmAlarm> m_alarm;
@@ -45,7 +47,7 @@ private slots:
         QVERIFY(m_dir->isValid());
         m_fakes = std::make_unique<FakeServices>();
         m_services = std::make_unique<Services>(m_fakes->services());
-        m_calendar = std::make_unique<frmCalendar>(*m_services, m_preview, AlarmWindowFactory());
+        m_calendar = std::make_unique<frmCalendar>(*m_services, m_preview, m_publish, AlarmWindowFactory());
         m_alarm = std::make_unique<frmAlarm>(*m_services);
         m_calendar->show();
         m_alarm->show();

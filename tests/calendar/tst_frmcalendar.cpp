@@ -3,6 +3,7 @@
 #include "autoresizer.h"
 #include "connection.h"
 #include "fakeimportpreview.h"
+#include "fakepublishwindow.h"
 #include "fakeservices.h"
 #include "frmalarm.h"
 #include "frmcalendar.h"
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<WorkFolder> m_dir;
     std::unique_ptr<FakeServices> m_fakes;
     std::unique_ptr<FakeImportPreview> m_preview;
+    FakePublishWindow m_publish;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<frmCalendar> m_window;
     bool m_alarmFails = false;
@@ -78,7 +80,7 @@ private:
     // Builds and shows the window over the list in the current directory, then opens its record source.
     frmCalendar* openWindow()
     {
-        m_window = std::make_unique<frmCalendar>(*m_services, *m_preview, [this]() -> QWidget* {
+        m_window = std::make_unique<frmCalendar>(*m_services, *m_preview, m_publish, [this]() -> QWidget* {
             if (m_alarmFails)
                 throw std::runtime_error("no alarm window today");
             return new frmAlarm(*m_services);
@@ -303,7 +305,8 @@ private slots:
             (QStringList { "mnuFile &File: mnuAlarm=&Alarm, mnuSep1=-, mnuPrint=&Print, mnuSep3=-, "
                            "mnuImportContacts=Import &Contacts…, mnuImportSpreadsheet=Import &Spreadsheet…, "
                            "mnuSep4=-, mnuExportCalendar=Export Ca&lendar…, "
-                           "mnuExportSpreadsheet=Export Sp&readsheet…, mnuSep2=-, mnuExit=&Exit",
+                           "mnuExportSpreadsheet=Export Sp&readsheet…, "
+                           "mnuPublish=P&ublish to Calendar Server…, mnuSep2=-, mnuExit=&Exit",
                 "mnuOptions &Options: mnuBackup=&Backup, mnuSepe=-, "
                 "mnuStart=A&dd Nudgeling to StartUp, mnuSep5=-, mnuFeb29=29 &February in Common Years, "
                 "mnuMissed=Show &Missed Occasions, mnuNotify=Show Reminders as &Notifications, "
@@ -1074,6 +1077,20 @@ private slots:
         QVERIFY(!m_window->isVisible());
         QVERIFY(!m_window->Data1().isOpen());
         QCOMPARE(readOccasionList(kList).at(2).zuduzaIn, QStringLiteral("21"));
+    }
+
+    void publishTakesThePendingEdit()
+    {
+        // What was typed is what goes to the server: written before the rows are read.
+        openWindow(threeRows());
+        field("Text2")->selectAll();
+        QTest::keyClicks(field("Text2"), QStringLiteral("Retirement"));
+        m_publish.publishNow = true;
+        trigger("mnuPublish");
+        QCOMPARE(m_publish.shown, 1);
+        QCOMPARE(m_publish.published.size(), 3);
+        QCOMPARE(m_publish.published.at(0).occasion, QStringLiteral("Retirement"));
+        QCOMPARE(readOccasionList(kList).at(0).occasion, QStringLiteral("Retirement"));
     }
 
     void toolbarDispatchesByKey()

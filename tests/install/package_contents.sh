@@ -12,11 +12,15 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = zuduza ] || fail "package name $(field Package)"
 depends="$(field Depends)"
 # Only a generated list carries each library's own minimum version, libc6's too.
-for library in "libc6 (>= " "libqt6core6 (>= " "libqt6widgets6 (>= " "libsqlite3-0 (>= " "libcanberra0 (>= "; do
+for library in "libc6 (>= " "libqt6core6 (>= " "libqt6widgets6 (>= " "libsqlite3-0 (>= " "libcanberra0 (>= " \
+    "libqt6keychain1 (>= "; do
     [[ "$depends" == *"$library"* ]] || fail "Depends lacks '$library': $depends"
 done
-# What no library link shows: the icon theme whose index Qt needs to find the installed icons.
-[[ ", $depends," == *", hicolor-icon-theme,"* ]] || fail "Depends lacks hicolor-icon-theme: $depends"
+# What no library link shows: the icon theme whose index Qt needs to find the installed icons, and the
+# libsecret that QtKeychain opens at run time.
+for package in hicolor-icon-theme libsecret-1-0; do
+    [[ ", $depends," == *", $package,"* ]] || fail "Depends lacks $package: $depends"
+done
 
 contents="$(dpkg-deb --contents "$deb" | awk '{ print $6 }')"
 expect() {

@@ -3,7 +3,9 @@
 and a stub server for what they never do, each read back independently: python3-caldav lists the
 collection and recurring-ical-events expands it, and every event's next day must be the list's.
 
-  check_publish.py NUDGELING OCCASION_DB_PY CASE...   cases: radicale xandikos stub atlogin
+  check_publish.py NUDGELING OCCASION_DB_PY CASE...   cases: radicale xandikos stub atlogin keyring
+
+The keyring case runs inside with_keyring.sh: a D-Bus session of its own with an unlocked GNOME Keyring.
 """
 import datetime
 import http.server
@@ -484,6 +486,52 @@ def case_atlogin():
         server.shutdown()
     os.remove(STATE)
     print("atlogin: ok")
+
+
+def files_holding(folder, secret):
+    found = []
+    for root, _, names in os.walk(folder):
+        for name in names:
+            path = os.path.join(root, name)
+            try:
+                with open(path, "rb") as f:
+                    if secret.encode() in f.read():
+                        found.append(path)
+            except OSError:
+                pass
+    return found
+
+
+def case_keyring():
+    """The password remembered in the keyring (as Brightdate's Publish window keeps it) is the one
+    Nudgeling --publish uses, and it never reaches a file, stdout or stderr."""
+    folder = tempfile.mkdtemp()
+    port = free_port()
+    proc = start_radicale(folder, port)
+    url = f"http://127.0.0.1:{port}/alice/birthdays/"
+    secret = "s3cret"
+    try:
+        write_list([row for row, _ in TRICKY])
+        configure(Url=url, User="alice")
+        run = publish(expect=1)
+        assert "there is no password for alice" in run.stderr, run.stderr
+        # Without a Secret Service at all: a clear failure, at once, never QtKeychain's plain file.
+        run = subprocess.run([NUDGELING, "--publish"], cwd=WORK, capture_output=True, text=True, timeout=60,
+                             env={**os.environ, "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + folder + "/no-bus"})
+        assert run.returncode == 1 and "(the keyring failed: " in run.stderr, run.stderr
+
+        subprocess.run(["secret-tool", "store", "--label", "Zuduza", "server", "Zuduza calendar server",
+                        "user", f"alice@{url}", "type", "plaintext"], input=secret, text=True, check=True)
+        run = publish()
+        check_read_back(url, TRICKY, auth=("alice", secret))
+        assert secret not in run.stdout + run.stderr, run
+        # The test's home, config, data (the keyring's own file, encrypted) and state folders.
+        leaked = files_holding(os.path.dirname(os.environ["HOME"]), secret)
+        assert not leaked, leaked
+    finally:
+        proc.terminate()
+        proc.wait()
+    print("keyring: ok")
 
 
 if __name__ == "__main__":

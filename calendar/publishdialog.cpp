@@ -1,0 +1,245 @@
+#include "publishdialog.h"
+
+#include "calendarexport.h"
+#include "publisher.h"
+#include "secretstore.h"
+#include "storeerror.h"
+#include "suitesettings.h"
+#include "xdgbase.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PublishDialog::PublishDialog(
+    Services& services, ISecretStore& secrets, CalendarServerFactory makeServer, PublishRows rows, QWidget* parent)
+    : QDialog(parent)
+    , m_services(services)
+    , m_secrets(secrets)
+    , m_makeServer(std::move(makeServer))
+    , m_rows(std::move(rows))
+{
+    setObjectName(QStringLiteral("PublishDialog"));
+    setWindowTitle(QStringLiteral("Publish to Calendar Server"));
+
+    auto field = [this](const char* name) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        return edit;
+    };
+    txtUrl = field("txtUrl");
+    txtUrl->setPlaceholderText(QStringLiteral("https://example.org/dav/calendars/me/birthdays/"));
+    txtUser = field("txtUser");
+    txtPassword = field("txtPassword");
+    txtPassword->setEchoMode(QLineEdit::Password);
+    chkRemember = new QCheckBox(QStringLiteral("&Remember password"), this);
+    chkRemember->setObjectName(QStringLiteral("chkRemember"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Collection URL"), txtUrl);
+    form->addRow(QStringLiteral("&User name"), txtUser);
+    form->addRow(QStringLiteral("Pass&word"), txtPassword);
+    form->addRow(QString(), chkRemember);
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setTextFormat(Qt::PlainText);
+    lblStatus->setWordWrap(true);
+    prgPublish = new QProgressBar(this);
+    prgPublish->setObjectName(QStringLiteral("prgPublish"));
+    prgPublish->setAccessibleName(QStringLiteral("Publish progress"));
+    prgPublish->setRange(0, 1);
+    prgPublish->setValue(0);
+
+    auto button = [this](const QString& caption, const char* name) {
+        auto* made = new QPushButton(caption, this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setAutoDefault(false);
+        return made;
+    };
+    cmdPublish = button(QStringLiteral("&Publish Now"), "cmdPublish");
+    cmdPublish->setDefault(true);
+    cmdCancel = button(QStringLiteral("Cancel"), "cmdCancel");
+    cmdCancel->setEnabled(false);
+    cmdClose = button(QStringLiteral("C&lose"), "cmdClose");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdPublish);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(prgPublish);
+    layout->addWidget(lblStatus);
+    layout->addLayout(buttons);
+
+    connect(cmdPublish, &QPushButton::clicked, this, &PublishDialog::cmdPublishClicked);
+    connect(cmdCancel, &QPushButton::clicked, this, &PublishDialog::cmdCancelClicked);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+
+    txtUrl->setText(SuiteSettings::publishUrl());
+    txtUser->setText(SuiteSettings::publishUser());
+    if (!txtUrl->text().isEmpty() && !txtUser->text().isEmpty()) {
+        const ISecretStore::Answer remembered = m_secrets.read(txtUrl->text(), txtUser->text());
+        if (remembered.password) {
+            txtPassword->setText(*remembered.password);
+            chkRemember->setChecked(true);
+            m_remembered = true;
+        } else if (!remembered.error.isEmpty()) {
+            lblStatus->setText(QStringLiteral("No password can be remembered: %1.").arg(remembered.error));
+        }
+    }
+    resize(520, sizeHint().height());
+}
+
+void PublishDialog::reject()
+{
+    if (isPublishing())
+        cmdCancelClicked();
+    else
+        QDialog::reject();
+}
+
+void PublishDialog::cmdCancelClicked()
+{
+    m_cancelled = true;
+    if (m_server)
+        m_server->cancel();
+}
+
+void PublishDialog::tell(MessageIcon icon, const QString& text)
+{
+    MessageRequest request;
+    request.title = windowTitle();
+    request.text = text;
+    request.icon = icon;
+    m_services.dialogs.message(request);
+}
+
+bool PublishDialog::keepAccount(const QString& url, const QString& user, const QString& password)
+{
+    if (const QString refused = DavCalendarServer::refusal(QUrl(url, QUrl::StrictMode)); !refused.isEmpty()) {
+        tell(MessageIcon::Exclamation, QStringLiteral("The list cannot be published there: %1.").arg(refused));
+        return false;
+    }
+    if (!user.isEmpty() && password.isEmpty()) {
+        tell(MessageIcon::Exclamation, QStringLiteral("Type the password of %1.").arg(user));
+        return false;
+    }
+    if (QString error; !SuiteSettings::setPublishAccount(url, user, &error)) {
+        tell(MessageIcon::Critical, QStringLiteral("The collection cannot be kept in the settings: %1").arg(error));
+        return false;
+    }
+    // Only a remembered password is kept, and only where passwords belong.
+    if (chkRemember->isChecked() && !user.isEmpty()) {
+        const QString error = m_secrets.write(url, user, password);
+        if (!error.isEmpty()) {
+            tell(MessageIcon::Exclamation,
+                QStringLiteral("The password cannot be remembered: %1.\n\nThe list is published all the same; type "
+                               "the password again next time.")
+                    .arg(error));
+        }
+        m_remembered = error.isEmpty();
+        return true;
+    }
+    // A keyring that cannot be reached is worth a word only when it held the password before.
+    if (const QString error = m_secrets.forget(url, user); !error.isEmpty() && m_remembered)
+        tell(MessageIcon::Exclamation, QStringLiteral("The remembered password cannot be forgotten: %1.").arg(error));
+    else
+        m_remembered = false;
+    return true;
+}
+
+void PublishDialog::cmdPublishClicked()
+{
+    const QString url = txtUrl->text().trimmed();
+    const QString user = txtUser->text();
+    const QString password = txtPassword->text();
+    if (!keepAccount(url, user, password))
+        return;
+
+    QList<OccasionRecord> rows;
+    try {
+        rows = m_rows(); // the edit being typed is written first, so that what is shown is what goes
+    } catch (const StoreError& error) {
+        tell(MessageIcon::Critical,
+            QStringLiteral("The occasion list cannot be published: %1").arg(error.description()));
+        return;
+    }
+    const QString statePath = XdgBase::suiteStateFile(QStringLiteral("publish.json"));
+    if (statePath.isEmpty()) {
+        tell(MessageIcon::Critical,
+            QStringLiteral("There is no state folder to keep the publish's record in: neither HOME nor "
+                           "XDG_STATE_HOME names a folder."));
+        return;
+    }
+    DavCalendarServer::Account account;
+    account.collection = QUrl(url, QUrl::StrictMode);
+    account.user = user;
+    account.password = password;
+    account.timeout = std::chrono::milliseconds(qint64(SuiteSettings::publishTimeout() * 1000));
+    const QString shown = account.collection.toDisplayString();
+    const CalendarEvents events = calendarEvents(rows, SuiteSettings::feb29Rule(), m_services.clock.now().toUTC());
+
+    const std::unique_ptr<ICalendarServer> server = m_makeServer(account);
+    m_cancelled = false;
+    prgPublish->setRange(0, 0); // busy until the inventory says how many writes there are
+    lblStatus->setText(QStringLiteral("Publishing to %1…").arg(shown));
+    setPublishing(server.get());
+    const Publisher::Result result
+        = Publisher::publish(*server, events.events, statePath, shown, [this](int done, int total) {
+              prgPublish->setRange(0, qMax(total, 1));
+              prgPublish->setValue(done);
+              // A server that answers at once never waits on an event loop: Cancel is heard here too.
+              QCoreApplication::processEvents();
+              return !m_cancelled;
+          });
+    setPublishing(nullptr);
+    prgPublish->setRange(0, 1);
+    prgPublish->setValue(result.ok ? 1 : 0);
+
+    if (result.ok) {
+        lblStatus->setText(QStringLiteral("Published: %1.").arg(result.message));
+        tell(MessageIcon::Information, QStringLiteral("The list was published to %1: %2.").arg(shown, result.message));
+    } else if (m_cancelled) {
+        lblStatus->setText(QStringLiteral("Cancelled."));
+        tell(MessageIcon::Information,
+            QStringLiteral("Publishing to %1 was cancelled after %2 added and %3 removed. Publish again to "
+                           "finish: the next publish goes on from there.")
+                .arg(shown)
+                .arg(result.created)
+                .arg(result.deleted));
+    } else {
+        lblStatus->setText(QStringLiteral("Not published."));
+        tell(MessageIcon::Critical,
+            QStringLiteral("The list could not be published to %1: %2.\n\nThe occasion list is unchanged.")
+                .arg(shown, result.message));
+    }
+}
+
+void PublishDialog::setPublishing(ICalendarServer* server)
+{
+    m_server = server;
+    const bool idle = server == nullptr;
+    for (QWidget* control :
+        std::initializer_list<QWidget*> { txtUrl, txtUser, txtPassword, chkRemember, cmdPublish, cmdClose })
+        control->setEnabled(idle);
+    cmdCancel->setEnabled(!idle);
+    if (!idle)
+        cmdCancel->setFocus();
+}
+
+void QtPublishWindow::showPublish(QWidget* parent, const PublishRows& rows)
+{
+    PublishDialog dialog(
+        m_services, m_secrets,
+        [](const DavCalendarServer::Account& account) { return std::make_unique<DavCalendarServer>(account); }, rows,
+        parent);
+    dialog.exec();
+}
