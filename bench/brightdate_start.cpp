@@ -1,6 +1,9 @@
 // Start of the calendar window over the Zuduza.mdb in the current directory: from main() to the
 // window shown with its grid filled and painted. Prints "<milliseconds> <grid rows> <peak RSS KiB>".
 #include "frmcalendar.h"
+#include "importpreviewdialog.h"
+#include "keychainsecretstore.h"
+#include "publishdialog.h"
 #include "realservices.h"
 
 #include <QAbstractItemModel>
@@ -18,7 +21,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     RealServices real;
     Services services = real.services();
-    frmCalendar calendar(services, {});
+    QtImportPreview importPreview;
+    KeychainSecretStore secrets;
+    QtPublishWindow publishWindow(services, secrets);
+    // The start never opens the alarm clock.
+    frmCalendar calendar(services, importPreview, publishWindow, [] { return nullptr; });
     calendar.show();
     calendar.openRecordSource();
     // Shown means exposed and painted once, with the first page of rows in the grid.
