@@ -273,16 +273,17 @@ void frmCalendar::buildMenus()
         mnuFeb29Group->addAction(choice);
     }
     showFeb29Rule();
-    mnuMissed = entry(mnuOptions, "mnuMissed", QStringLiteral("Show &Missed Occasions"));
-    mnuMissed->setCheckable(true);
-    showMissedChoice();
-    mnuNotify = entry(mnuOptions, "mnuNotify", QStringLiteral("Show Reminders as &Notifications"));
-    mnuNotify->setCheckable(true);
-    showNotifyChoice();
+    mnuMissed = settingEntry(entry(mnuOptions, "mnuMissed", QStringLiteral("Show &Missed Occasions")),
+        { &SuiteSettings::missedOccasions, &SuiteSettings::setMissedOccasions,
+            "The choice for missed occasions could not be kept." });
+    mnuNotify = settingEntry(entry(mnuOptions, "mnuNotify", QStringLiteral("Show Reminders as &Notifications")),
+        { &SuiteSettings::reminderNotifications, &SuiteSettings::setReminderNotifications,
+            "The choice for notifications could not be kept." });
     mnuShutWarn = entry(mnuOptions, "mnuShutWarn", QStringLiteral("Shutdown &Warnings…"));
     // The alarm clock's choices live here too: Chimewatch has no menu bar.
-    mnuAlarmNotify = entry(mnuOptions, "mnuAlarmNotify", QStringLiteral("Show &Alarms as Notifications"));
-    mnuAlarmNotify->setCheckable(true);
+    mnuAlarmNotify = settingEntry(entry(mnuOptions, "mnuAlarmNotify", QStringLiteral("Show &Alarms as Notifications")),
+        { &AlarmSettings::notifications, &AlarmSettings::setNotifications,
+            "The choice for alarm notifications could not be kept." });
     mnuSnooze = mnuOptions->addMenu(QStringLiteral("&Snooze Alarms"));
     mnuSnooze->setObjectName(QStringLiteral("mnuSnooze"));
     mnuSnooze->menuAction()->setObjectName(QStringLiteral("mnuSnooze"));
@@ -296,15 +297,18 @@ void frmCalendar::buildMenus()
         choice->setData(QString::fromLatin1(name).mid(int(qstrlen("mnuSnooze"))).toInt());
         mnuSnoozeGroup->addAction(choice);
     }
-    mnuKeep = entry(mnuOptions, "mnuKeep", QStringLiteral("&Keep Alarms"));
-    mnuKeep->setCheckable(true);
-    showAlarmChoices();
+    // Kept from the next change of a row on; turned off, the rows kept so far are removed.
+    mnuKeep = settingEntry(entry(mnuOptions, "mnuKeep", QStringLiteral("&Keep Alarms")),
+        { &AlarmSettings::keepAlarms, &AlarmSettings::setKeepAlarms,
+            "The choice for keeping alarms could not be kept." });
+    showSnoozeChoice();
     mnuDaily = entry(mnuOptions, "mnuDaily", QStringLiteral("Daily Reminder &Pass…"));
     mnuDaily->setCheckable(true);
     showDailyChoice();
-    mnuPublishAtLogin = entry(mnuOptions, "mnuPublishAtLogin", QStringLiteral("Publish at &Login"));
-    mnuPublishAtLogin->setCheckable(true);
-    showPublishAtLoginChoice();
+    // Nudgeling's next pass reads the choice; where to publish is set apart (Publish/Url).
+    mnuPublishAtLogin = settingEntry(entry(mnuOptions, "mnuPublishAtLogin", QStringLiteral("Publish at &Login")),
+        { &SuiteSettings::publishAtLogin, &SuiteSettings::setPublishAtLogin,
+            "The choice to publish at login could not be kept." });
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -357,19 +361,11 @@ void frmCalendar::wireEvents()
     // Another Brightdate may have changed the choice meanwhile: the menu shows the one in force.
     connect(mnuFeb29, &QMenu::aboutToShow, this, &frmCalendar::showFeb29Rule);
     connect(mnuFeb29Group, &QActionGroup::triggered, this, &frmCalendar::mnuFeb29Triggered);
-    connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showMissedChoice);
-    connect(mnuMissed, &QAction::triggered, this, &frmCalendar::mnuMissedTriggered);
-    connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showNotifyChoice);
-    connect(mnuNotify, &QAction::triggered, this, &frmCalendar::mnuNotifyTriggered);
     connect(mnuShutWarn, &QAction::triggered, this, &frmCalendar::mnuShutWarnTriggered);
-    connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showAlarmChoices);
-    connect(mnuAlarmNotify, &QAction::triggered, this, &frmCalendar::mnuAlarmNotifyTriggered);
+    connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showSnoozeChoice);
     connect(mnuSnoozeGroup, &QActionGroup::triggered, this, &frmCalendar::mnuSnoozeTriggered);
-    connect(mnuKeep, &QAction::triggered, this, &frmCalendar::mnuKeepTriggered);
     connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showDailyChoice);
     connect(mnuDaily, &QAction::triggered, this, &frmCalendar::mnuDailyTriggered);
-    connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showPublishAtLoginChoice);
-    connect(mnuPublishAtLogin, &QAction::triggered, this, &frmCalendar::mnuPublishAtLoginTriggered);
     connect(&m_data1, &RecordSource::currentRowChanged, this, &frmCalendar::Data1CurrentRowChanged);
     connect(&m_data1, &RecordSource::reopened, this, &frmCalendar::Data1Reopened);
     // Queued: the view fetches while it lays itself out, no place for a message window.
@@ -755,38 +751,27 @@ void frmCalendar::mnuFeb29Triggered(QAction* choice)
     }
 }
 
+// A check entry bound to one on/off setting: it shows the setting in force whenever the menu opens (another
+// Brightdate may have changed it), and a choice that cannot be kept is reported and shown as it stands.
+QAction* frmCalendar::settingEntry(QAction* action, const SettingChoice& choice)
+{
+    action->setCheckable(true);
+    action->setChecked(choice.read());
+    connect(mnuOptions, &QMenu::aboutToShow, action, [action, read = choice.read] { action->setChecked(read()); });
+    connect(action, &QAction::triggered, this, [this, action, choice](bool checked) {
+        QString error;
+        if (!choice.write(checked, &error)) {
+            reportFailure(QString::fromLatin1(choice.failure), error);
+            action->setChecked(choice.read());
+        }
+    });
+    return action;
+}
+
 void frmCalendar::showFeb29Rule()
 {
     const bool mar1 = SuiteSettings::feb29Rule() == Feb29Rule::ObservedOnMar1;
     (mar1 ? mnuFeb29Mar1 : mnuFeb29Feb28)->setChecked(true);
-}
-
-void frmCalendar::mnuMissedTriggered(bool checked)
-{
-    QString error;
-    if (!SuiteSettings::setMissedOccasions(checked, &error)) {
-        reportFailure(QStringLiteral("The choice for missed occasions could not be kept."), error);
-        showMissedChoice();
-    }
-}
-
-void frmCalendar::showMissedChoice()
-{
-    mnuMissed->setChecked(SuiteSettings::missedOccasions());
-}
-
-void frmCalendar::mnuNotifyTriggered(bool checked)
-{
-    QString error;
-    if (!SuiteSettings::setReminderNotifications(checked, &error)) {
-        reportFailure(QStringLiteral("The choice for notifications could not be kept."), error);
-        showNotifyChoice();
-    }
-}
-
-void frmCalendar::showNotifyChoice()
-{
-    mnuNotify->setChecked(SuiteSettings::reminderNotifications());
 }
 
 // The alarm clock reads the choice at its next minute, in this program and in Chimewatch alike.
@@ -815,38 +800,17 @@ void frmCalendar::mnuShutWarnTriggered()
         reportFailure(QStringLiteral("The choice for shutdown warnings could not be kept."), error);
 }
 
-void frmCalendar::mnuAlarmNotifyTriggered(bool checked)
-{
-    QString error;
-    if (!AlarmSettings::setNotifications(checked, &error)) {
-        reportFailure(QStringLiteral("The choice for alarm notifications could not be kept."), error);
-        showAlarmChoices();
-    }
-}
-
 void frmCalendar::mnuSnoozeTriggered(QAction* choice)
 {
     QString error;
     if (!AlarmSettings::setSnoozeMinutes(choice->data().toInt(), &error)) {
         reportFailure(QStringLiteral("The choice for snoozing alarms could not be kept."), error);
-        showAlarmChoices();
+        showSnoozeChoice();
     }
 }
 
-// Kept from the next change of a row on; turned off, the rows kept so far are removed.
-void frmCalendar::mnuKeepTriggered(bool checked)
+void frmCalendar::showSnoozeChoice()
 {
-    QString error;
-    if (!AlarmSettings::setKeepAlarms(checked, &error)) {
-        reportFailure(QStringLiteral("The choice for keeping alarms could not be kept."), error);
-        showAlarmChoices();
-    }
-}
-
-void frmCalendar::showAlarmChoices()
-{
-    mnuAlarmNotify->setChecked(AlarmSettings::notifications());
-    mnuKeep->setChecked(AlarmSettings::keepAlarms());
     // A length written into the file by hand that the menu does not offer shows no choice as made.
     const int minutes = AlarmSettings::snoozeMinutes();
     for (QAction* choice : mnuSnoozeGroup->actions())
@@ -880,21 +844,6 @@ void frmCalendar::mnuDailyTriggered(bool checked)
 void frmCalendar::showDailyChoice()
 {
     mnuDaily->setChecked(!SuiteSettings::dailyAt().isEmpty());
-}
-
-// Nudgeling's next pass reads the choice; where to publish is set apart (Publish/Url).
-void frmCalendar::mnuPublishAtLoginTriggered(bool checked)
-{
-    QString error;
-    if (!SuiteSettings::setPublishAtLogin(checked, &error)) {
-        reportFailure(QStringLiteral("The choice to publish at login could not be kept."), error);
-        showPublishAtLoginChoice();
-    }
-}
-
-void frmCalendar::showPublishAtLoginChoice()
-{
-    mnuPublishAtLogin->setChecked(SuiteSettings::publishAtLogin());
 }
 
 // ---- Closing ----------------------------------------------------------------------------------

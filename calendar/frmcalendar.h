@@ -103,19 +103,19 @@ private:
     void mnuPublishTriggered();
     void mnuFeb29Triggered(QAction* choice);
     void showFeb29Rule();
-    void mnuMissedTriggered(bool checked);
-    void showMissedChoice();
-    void mnuNotifyTriggered(bool checked);
+    // An on/off setting offered as a check entry of the Options menu.
+    struct SettingChoice
+    {
+        bool (*read)();
+        bool (*write)(bool on, QString* error);
+        const char* failure; //!< what the report says when the choice cannot be kept
+    };
+    QAction* settingEntry(QAction* action, const SettingChoice& choice);
     void mnuShutWarnTriggered();
-    void showNotifyChoice();
-    void mnuAlarmNotifyTriggered(bool checked);
     void mnuSnoozeTriggered(QAction* choice);
-    void mnuKeepTriggered(bool checked);
-    void showAlarmChoices();
+    void showSnoozeChoice();
     void mnuDailyTriggered(bool checked);
     void showDailyChoice();
-    void mnuPublishAtLoginTriggered(bool checked);
-    void showPublishAtLoginChoice();
     void Data1CurrentRowChanged();
     void Data1Reopened();
 
