@@ -5,12 +5,17 @@
 # Goals: the first publish at most half of vdirsyncer's time; the re-publish at most 3 requests, under 1 s.
 # Radicale's own part is shown apart: the requests it logged, the seconds it took to answer them (by its
 # log), and the CPU time it spent on each run.
-# Needs radicale and vdirsyncer (scripts/install-deps.sh).
+# SERVER=xandikos publishes to a local xandikos instead (no password; the requests are those Nudgeling
+# counts, the server's own time is not shown, and vdirsyncer is left out). PROFILE=file.prof writes where Radicale's time
+# went (pstats, bench/radicale_profile.py), over all three runs.
+# Needs radicale, xandikos and vdirsyncer (scripts/install-deps.sh).
 #   bench/publish.sh [build folder]      (default: build/bench, a Release build without tests)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${1:-$root/build/bench}")"
 count="${COUNT:-10000}"
+kind="${SERVER:-radicale}"
+[ "$kind" = radicale ] || [ "$kind" = xandikos ] || { echo "SERVER is radicale or xandikos" >&2; exit 2; }
 
 source "$root/bench/build.sh"
 bench_build Nudgeling
@@ -18,7 +23,11 @@ nudgeling="$build/bin/Nudgeling"
 work="$(mktemp -d)"
 server=""
 cleanup() {
-    [ -z "$server" ] || kill "$server" 2>/dev/null || true
+    if [ -n "$server" ]; then
+        # Radicale writes its profile as it ends.
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,14 +36,23 @@ trap cleanup EXIT
 export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
 export XDG_CACHE_HOME="$work/cache"
 port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
-printf 'alice:s3cret\n' >"$work/users"
-radicale --config "" --server-hosts "127.0.0.1:$port" --auth-type htpasswd \
-    --auth-htpasswd-filename "$work/users" --auth-htpasswd-encryption plain --auth-delay 0 \
-    --rights-type owner_only --storage-filesystem-folder "$work/collections" --logging-level info \
-    >"$work/radicale.log" 2>&1 &
-server=$!
-until curl -s -o /dev/null "http://127.0.0.1:$port/"; do sleep 0.1; done
-base="http://127.0.0.1:$port/alice"
+if [ "$kind" = xandikos ]; then
+    xandikos -d "$work/xandikos" --defaults -l 127.0.0.1 -p "$port" >"$work/xandikos.log" 2>&1 &
+    server=$!
+    until curl -s -o /dev/null "http://127.0.0.1:$port/"; do sleep 0.1; done
+    base="http://127.0.0.1:$port/user/calendars"
+else
+    printf 'alice:s3cret\n' >"$work/users"
+    radicale=(radicale)
+    [ -z "${PROFILE:-}" ] || radicale=(/usr/bin/python3 "$root/bench/radicale_profile.py" "$(realpath -m "$PROFILE")")
+    "${radicale[@]}" --config "" --server-hosts "127.0.0.1:$port" --auth-type htpasswd \
+        --auth-htpasswd-filename "$work/users" --auth-htpasswd-encryption plain --auth-delay 0 \
+        --rights-type owner_only --storage-filesystem-folder "$work/collections" --logging-level info \
+        >"$work/radicale.log" 2>&1 &
+    server=$!
+    until curl -s -o /dev/null "http://127.0.0.1:$port/"; do sleep 0.1; done
+    base="http://127.0.0.1:$port/alice"
+fi
 
 # The requests Radicale logged since the last call, the seconds it took to answer them and the CPU
 # seconds it spent since then, in $requests, $took and $cpu.
@@ -43,6 +61,12 @@ cpu_then=0
 served_then=0
 radicale_since() {
     local lines now served
+    if [ "$kind" = xandikos ]; then
+        # Nudgeling says how many requests it sent.
+        requests="$(grep -oE '[0-9]+ requests' "$work/said" 2>/dev/null | cut -d' ' -f1 || true)"
+        took=- cpu=-
+        return
+    fi
     lines="$(grep -c ' request for ' "$work/radicale.log" || true)"
     # Radicale logs each response with the seconds it took.
     served="$(grep -oE 'response status for .* in [0-9.]+ seconds' "$work/radicale.log" \
@@ -55,13 +79,20 @@ radicale_since() {
     logged="$lines"
     cpu_then="$now"
 }
-seconds() { python3 -c 'import sys, time; t = time.monotonic(); import subprocess; subprocess.run(sys.argv[1:], check=True, stdout=subprocess.DEVNULL); print(f"{time.monotonic() - t:.2f}")' "$@"; }
+# Runs the command and prints the seconds it took; its output goes to $work/said.
+seconds() {
+    python3 -c 'import subprocess, sys, time; t = time.monotonic(); subprocess.run(sys.argv[2:], check=True, stdout=open(sys.argv[1], "w")); print(f"{time.monotonic() - t:.2f}")' "$work/said" "$@"
+}
 
 mkdir "$work/list"
 python3 "$root/scripts/occasion_db.py" none-due "$work/list/Zuduza.mdb" "$count"
 mkdir -p "$XDG_CONFIG_HOME/zuduza"
-printf '[Publish]\nUrl=%s/occasions/\nUser=alice\nPasswordCommand=/bin/echo s3cret\n' "$base" \
-    >"$XDG_CONFIG_HOME/zuduza/zuduza.conf"
+if [ "$kind" = xandikos ]; then
+    printf '[Publish]\nUrl=%s/occasions/\n' "$base" >"$XDG_CONFIG_HOME/zuduza/zuduza.conf"
+else
+    printf '[Publish]\nUrl=%s/occasions/\nUser=alice\nPasswordCommand=/bin/echo s3cret\n' "$base" \
+        >"$XDG_CONFIG_HOME/zuduza/zuduza.conf"
+fi
 cd "$work/list"
 radicale_since
 
@@ -77,6 +108,14 @@ PY
 again="$(seconds "$nudgeling" --publish)"
 radicale_since
 again_requests=$requests again_took=$took again_cpu=$cpu
+
+row() { printf "%-32s %9s %9s %12s %15s\n" "$@"; }
+if [ "$kind" = xandikos ]; then
+    row "$count occasions" seconds requests "server s" "server CPU s"
+    row "Nudgeling --publish, first" "$first" "$first_requests" "$first_took" "$first_cpu"
+    row "Nudgeling --publish, one edit" "$again" "$again_requests" "$again_took" "$again_cpu"
+    exit 0
+fi
 
 # vdirsyncer gets the very files Radicale keeps for the publish, into a collection of its own.
 mkdir "$work/vdir"
@@ -110,7 +149,6 @@ vdir_requests=$requests vdir_took=$took vdir_cpu=$cpu
 items="$(find "$work/collections/collection-root/alice/vdir" -maxdepth 1 -name '*.ics' | wc -l)"
 [ "$items" -eq "$count" ] || { echo "vdirsyncer left $items items of $count" >&2; exit 1; }
 
-row() { printf "%-32s %9s %9s %12s %15s\n" "$@"; }
 row "$count occasions" seconds requests "Radicale s" "Radicale CPU s"
 row "Nudgeling --publish, first" "$first" "$first_requests" "$first_took" "$first_cpu"
 row "Nudgeling --publish, one edit" "$again" "$again_requests" "$again_took" "$again_cpu"

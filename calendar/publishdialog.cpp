@@ -122,38 +122,48 @@ void PublishDialog::tell(MessageIcon icon, const QString& text)
     m_services.dialogs.message(request);
 }
 
-bool PublishDialog::keepAccount(const QString& url, const QString& user, const QString& password)
+bool PublishDialog::keepAccount(const QString& url, const QString& user, bool passwordTyped)
 {
     if (const QString refused = DavCalendarServer::refusal(QUrl(url, QUrl::StrictMode)); !refused.isEmpty()) {
         tell(MessageIcon::Exclamation, QStringLiteral("The list cannot be published there: %1.").arg(refused));
         return false;
     }
-    if (!user.isEmpty() && password.isEmpty()) {
+    if (!user.isEmpty() && !passwordTyped) {
         tell(MessageIcon::Exclamation, QStringLiteral("Type the password of %1.").arg(user));
         return false;
     }
+    const QString savedUrl = SuiteSettings::publishUrl();
+    const QString savedUser = SuiteSettings::publishUser();
     if (QString error; !SuiteSettings::setPublishAccount(url, user, &error)) {
         tell(MessageIcon::Critical, QStringLiteral("The collection cannot be kept in the settings: %1").arg(error));
         return false;
     }
-    // Only a remembered password is kept, and only where passwords belong.
-    if (chkRemember->isChecked() && !user.isEmpty()) {
-        const QString error = m_secrets.write(url, user, password);
-        if (!error.isEmpty()) {
-            tell(MessageIcon::Exclamation,
-                QStringLiteral("The password cannot be remembered: %1.\n\nThe list is published all the same; type "
-                               "the password again next time.")
-                    .arg(error));
-        }
-        m_remembered = error.isEmpty();
+    // A password to remember is kept once the server has taken it (remember()), so that a mistyped one
+    // never is.
+    if (chkRemember->isChecked() && !user.isEmpty())
         return true;
-    }
+    // Unchecked, nothing remembered stays behind: neither for the account in the fields nor for the one
+    // saved before they were changed.
+    QString error = m_secrets.forget(url, user);
+    if (error.isEmpty() && !savedUser.isEmpty() && (savedUrl != url || savedUser != user))
+        error = m_secrets.forget(savedUrl, savedUser);
     // A keyring that cannot be reached is worth a word only when it held the password before.
-    if (const QString error = m_secrets.forget(url, user); !error.isEmpty() && m_remembered)
+    if (!error.isEmpty() && m_remembered)
         tell(MessageIcon::Exclamation, QStringLiteral("The remembered password cannot be forgotten: %1.").arg(error));
     else
         m_remembered = false;
     return true;
+}
+
+void PublishDialog::remember(const QString& url, const QString& user, const QString& password)
+{
+    // Only a remembered password is kept, and only where passwords belong.
+    const QString error = m_secrets.write(url, user, password);
+    if (!error.isEmpty()) {
+        tell(MessageIcon::Exclamation,
+            QStringLiteral("The password cannot be remembered: %1.\n\nType the password again next time.").arg(error));
+    }
+    m_remembered = error.isEmpty();
 }
 
 void PublishDialog::cmdPublishClicked()
@@ -161,7 +171,7 @@ void PublishDialog::cmdPublishClicked()
     const QString url = txtUrl->text().trimmed();
     const QString user = txtUser->text();
     const QString password = txtPassword->text();
-    if (!keepAccount(url, user, password))
+    if (!keepAccount(url, user, !password.isEmpty()))
         return;
 
     QList<OccasionRecord> rows;
@@ -221,6 +231,8 @@ void PublishDialog::cmdPublishClicked()
             QStringLiteral("The list could not be published to %1: %2.\n\nThe occasion list is unchanged.")
                 .arg(shown, result.message));
     }
+    if (chkRemember->isChecked() && !user.isEmpty() && server->accepted())
+        remember(url, user, password);
 }
 
 void PublishDialog::setPublishing(ICalendarServer* server)

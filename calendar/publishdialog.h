@@ -46,8 +46,11 @@ protected:
 private:
     void cmdPublishClicked();
     void cmdCancelClicked();
-    // False with a message shown when the publish may not start: the settings and keyring are done.
-    bool keepAccount(const QString& url, const QString& user, const QString& password);
+    // False with a message shown when the publish may not start: else the settings are kept, and the
+    // remembered password forgotten when "Remember password" is unchecked.
+    bool keepAccount(const QString& url, const QString& user, bool passwordTyped);
+    // Keeps the password in the keyring, once the server has taken it.
+    void remember(const QString& url, const QString& user, const QString& password);
     void publish(const DavCalendarServer::Account& account);
     void setPublishing(ICalendarServer* server);
     void tell(MessageIcon icon, const QString& text);

@@ -67,6 +67,9 @@ public:
     virtual Reply remove(const QString& name, const QByteArray& etag) = 0;
     // Requests sent so far.
     virtual int requests() const = 0;
+    // Whether the server has done what a request asked (a 2xx) at least once: it took the user name and
+    // password, so they are worth remembering.
+    virtual bool accepted() const = 0;
     // Ends the request under way and refuses every later one, each Failed: for a Cancel clicked while a
     // request waits (its wait turns the event loop).
     virtual void cancel() = 0;

@@ -246,6 +246,8 @@ DavCalendarServer::Response DavCalendarServer::send(const QByteArray& verb,
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.body = reply->readAll();
     response.etag = reply->rawHeader("ETag");
+    if (response.status >= 200 && response.status < 300)
+        m_accepted = true;
     if (response.status >= 300 && response.status < 400) {
         const QUrl target = url.resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
         if (target.host() == url.host() && target.port() == url.port() && target.scheme() == url.scheme()) {

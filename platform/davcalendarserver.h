@@ -33,6 +33,7 @@ public:
     Reply create(const QString& name, const QByteArray& calendarText) override;
     Reply remove(const QString& name, const QByteArray& etag) override;
     int requests() const override { return m_requests; }
+    bool accepted() const override { return m_accepted; }
     void cancel() override;
 
     struct Response
@@ -57,6 +58,7 @@ private:
     Account m_account;
     QNetworkAccessManager m_network;
     int m_requests = 0;
+    bool m_accepted = false;
     QNetworkReply* m_current = nullptr; //!< the request under way
     bool m_cancelled = false;
     bool m_noSyncCollection = false; //!< the server refused a sync report: PROPFIND from then on

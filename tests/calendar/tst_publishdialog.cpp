@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 
@@ -33,6 +34,7 @@ public:
         ++m_requests;
         if (!failure.isEmpty())
             return { Outcome::Failed, failure, {}, {}, false };
+        m_accepted = true;
         Listing listing { Outcome::Done, {}, {}, {}, false };
         for (auto it = items.cbegin(); it != items.cend(); ++it)
             listing.items.append({ it.key(), it.value(), false });
@@ -54,6 +56,7 @@ public:
         return { Outcome::Done, {}, {} };
     }
     int requests() const override { return m_requests; }
+    bool accepted() const override { return m_accepted; }
     void cancel() override { m_cancelled = true; }
 
     QMap<QString, QByteArray> items;
@@ -72,6 +75,7 @@ private:
     }
     int m_requests = 0;
     int m_writes = 0;
+    bool m_accepted = false;
     bool m_cancelled = false;
 };
 
@@ -175,6 +179,7 @@ private:
         Reply create(const QString& name, const QByteArray& text) override { return m_to.create(name, text); }
         Reply remove(const QString& name, const QByteArray& etag) override { return m_to.remove(name, etag); }
         int requests() const override { return m_to.requests(); }
+        bool accepted() const override { return m_to.accepted(); }
         void cancel() override { m_to.cancel(); }
 
     private:
@@ -239,15 +244,71 @@ private slots:
         QCOMPARE(control<QCheckBox>("chkRemember")->isChecked(), remember);
     }
 
+    // Unchecking "Remember password" forgets the password of the account in the fields, and of the one
+    // saved before, when the fields name another: nothing remembered is left behind.
+    void uncheckingForgets_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("user");
+        QTest::newRow("same account") << kUrl << "alice";
+        QTest::newRow("another URL") << "http://127.0.0.1:5232/alice/other/"
+                                     << "alice";
+        QTest::newRow("another user") << kUrl << "bob";
+    }
     void uncheckingForgets()
     {
+        QFETCH(QString, url);
+        QFETCH(QString, user);
         QVERIFY(SuiteSettings::setPublishAccount(kUrl, QStringLiteral("alice")));
         m_secrets.passwords.insert(FakeSecretStore::key(kUrl, QStringLiteral("alice")), kPassword);
+        m_secrets.passwords.insert(FakeSecretStore::key(url, user), kPassword);
         open();
         QCOMPARE(field("txtPassword")->text(), kPassword);
+        type("txtUrl", url);
+        type("txtUser", user);
         control<QCheckBox>("chkRemember")->setChecked(false);
         QCOMPARE(publish().icon, MessageIcon::Information);
-        QVERIFY(m_secrets.passwords.isEmpty());
+        QCOMPARE(m_secrets.passwords, (QHash<QString, QString>()));
+    }
+
+    // A password is remembered once the server has taken it: one it refuses (mistyped) never is, and the
+    // one remembered before stays.
+    void rememberedOnceTaken_data()
+    {
+        QTest::addColumn<QString>("serverFailure");
+        QTest::addColumn<bool>("realServer");
+        QTest::addColumn<QString>("remembered");
+        QTest::newRow("taken") << "" << false << kPassword;
+        QTest::newRow("refused") << "the server refused the user name or password (401)" << false << "0ld-pa55";
+        QTest::newRow("refused over http") << "" << true << "0ld-pa55";
+    }
+    void rememberedOnceTaken()
+    {
+        QFETCH(QString, serverFailure);
+        QFETCH(bool, realServer);
+        QFETCH(QString, remembered);
+        QTcpServer refusing; // answers every request with 401
+        QVERIFY(refusing.listen(QHostAddress::LocalHost));
+        connect(&refusing, &QTcpServer::newConnection, &refusing, [&refusing] {
+            while (QTcpSocket* client = refusing.nextPendingConnection()) {
+                connect(client, &QTcpSocket::readyRead, client, [client] {
+                    client->readAll();
+                    client->write("HTTP/1.1 401 Unauthorized\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    client->disconnectFromHost();
+                });
+            }
+        });
+        const QString url
+            = realServer ? QStringLiteral("http://127.0.0.1:%1/alice/birthdays/").arg(refusing.serverPort()) : kUrl;
+        const QString key = FakeSecretStore::key(url, QStringLiteral("alice"));
+        QVERIFY(SuiteSettings::setPublishAccount(url, QStringLiteral("alice")));
+        m_secrets.passwords.insert(key, QStringLiteral("0ld-pa55"));
+        m_server->failure = serverFailure;
+        open(realServer);
+        QVERIFY(control<QCheckBox>("chkRemember")->isChecked());
+        type("txtPassword", kPassword);
+        publish();
+        QCOMPARE(m_secrets.passwords.value(key), remembered);
     }
 
     // Cancel, or Escape, while a request waits: the publish stops there, the window stays open, and
@@ -350,8 +411,8 @@ private slots:
         QTest::newRow("no keyring")
             << kUrl << kPassword << ""
             << "there is no keyring (Secret Service) in this session" << int(MessageIcon::Exclamation)
-            << "The password cannot be remembered: there is no keyring (Secret Service) in this session.\n\nThe "
-               "list is published all the same; type the password again next time."
+            << "The password cannot be remembered: there is no keyring (Secret Service) in this session.\n\nType "
+               "the password again next time."
             << 3;
     }
     void failuresAreTold()
@@ -371,10 +432,12 @@ private slots:
         type("txtPassword", password);
         control<QCheckBox>("chkRemember")->setChecked(true);
         // Without a keyring the publish goes on, and says so in a second message.
-        const MessageRequest told = publish(keyring.isEmpty() ? 1 : 2);
+        publish(keyring.isEmpty() ? 1 : 2);
+        const MessageRequest told = m_fakes->dialogs.messages.last();
         QCOMPARE(int(told.icon), icon);
         QCOMPARE(told.text, text);
         QCOMPARE(m_server->items.size(), published);
+        QCOMPARE(m_secrets.passwords, (QHash<QString, QString>()));
     }
 };
 
