@@ -6,6 +6,6 @@
 // image file.
 namespace AlarmIcons {
 
-QIcon windowIcon(); //!< Chimewatch's theme icon, else a clock face drawn at 16 and 32 pixels
+QIcon windowIcon(); //!< Chimewatch's theme icon, else a clock face drawn at the size shown
 
 } // namespace AlarmIcons

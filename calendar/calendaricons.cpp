@@ -1,41 +1,29 @@
 #include "calendaricons.h"
 
+#include "paintedicon.h"
 #include "suite.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
-#include <functional>
 
 namespace CalendarIcons {
 
 namespace {
 
-using Drawing = std::function<void(QPainter&)>;
+// Each picture is drawn on a 16 x 16 canvas. Outlines take the palette's colour, so that an edge reads on
+// a dark theme too; the details inside keep their own colours, on the white and coloured faces they sit on.
+constexpr int canvas = 16;
+const QColor detail(60, 60, 60);
 
-// Draws on a 16 x 16 canvas scaled to the wanted size.
-QPixmap render(int size, const Drawing& draw)
+QIcon iconOf(void (*draw)(QPainter&, const QPalette&))
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 16.0, size / 16.0);
-    draw(painter);
-    return pixmap;
+    return PaintedIcon::make(canvas, draw);
 }
 
-QIcon iconOf(const Drawing& draw)
+void drawCalendarPage(QPainter& p, const QPalette& palette)
 {
-    QIcon icon;
-    for (int size : { 16, 32, 48 })
-        icon.addPixmap(render(size, draw));
-    return icon;
-}
-
-void drawCalendarPage(QPainter& p)
-{
-    p.setPen(QPen(QColor(60, 60, 60), 0.8));
+    const QColor outline = PaintedIcon::outline(palette);
+    p.setPen(QPen(outline, 0.8));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(1.5, 2.5, 13, 12), 1.5, 1.5);
     p.setBrush(QColor(200, 40, 40));
@@ -47,40 +35,41 @@ void drawCalendarPage(QPainter& p)
             p.drawRect(QRectF(3.5 + column * 2.5, 7.5 + row * 2.2, 1.4, 1.3));
     p.setBrush(QColor(200, 40, 40));
     p.drawEllipse(QRectF(10.8, 11.8, 2.4, 2.4)); // the day marked
-    p.setPen(QPen(QColor(60, 60, 60), 1.0));
+    p.setPen(QPen(outline, 1.0)); // the rings stand above the page
     p.drawLine(QPointF(5, 1), QPointF(5, 4));
     p.drawLine(QPointF(11, 1), QPointF(11, 4));
 }
 
-void drawAlarm(QPainter& p)
+void drawAlarm(QPainter& p, const QPalette& palette)
 {
-    p.setPen(QPen(QColor(60, 60, 60), 1.0));
+    p.setPen(QPen(PaintedIcon::outline(palette), 1.0));
     p.setBrush(QColor(230, 170, 30));
     p.drawEllipse(QRectF(0.8, 0.8, 5, 5)); // bells
     p.drawEllipse(QRectF(10.2, 0.8, 5, 5));
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(2, 2.5, 12, 12));
+    p.setPen(QPen(detail, 1.0)); // the hands, on the white face
     p.drawLine(QPointF(8, 8.5), QPointF(8, 5));
     p.drawLine(QPointF(8, 8.5), QPointF(10.5, 10));
 }
 
-void drawPrinter(QPainter& p)
+void drawPrinter(QPainter& p, const QPalette& palette)
 {
-    p.setPen(QPen(QColor(60, 60, 60), 0.8));
+    p.setPen(QPen(PaintedIcon::outline(palette), 0.8));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(4.5, 1.5, 7, 5)); // paper going in
     p.setBrush(QColor(150, 150, 160));
     p.drawRoundedRect(QRectF(1.5, 6, 13, 6), 1, 1);
     p.setBrush(Qt::white);
     p.drawRect(QRectF(4.5, 10, 7, 4.5)); // the printed page
-    p.setPen(QPen(QColor(60, 60, 60), 0.6));
+    p.setPen(QPen(detail, 0.6)); // the lines printed on the white page
     p.drawLine(QPointF(5.5, 11.8), QPointF(10.5, 11.8));
     p.drawLine(QPointF(5.5, 13.2), QPointF(9.5, 13.2));
 }
 
-void drawDisk(QPainter& p)
+void drawDisk(QPainter& p, const QPalette& palette)
 {
-    p.setPen(QPen(QColor(40, 40, 70), 0.8));
+    p.setPen(QPen(PaintedIcon::outline(palette), 0.8));
     p.setBrush(QColor(60, 90, 170));
     QPainterPath body;
     body.moveTo(1.5, 1.5);
@@ -96,9 +85,9 @@ void drawDisk(QPainter& p)
     p.drawRect(QRectF(3.5, 8.5, 9, 6)); // label
 }
 
-void drawHelp(QPainter& p)
+void drawHelp(QPainter& p, const QPalette& palette)
 {
-    p.setPen(QPen(QColor(30, 70, 150), 0.8));
+    p.setPen(QPen(PaintedIcon::outline(palette), 0.8));
     p.setBrush(QColor(60, 120, 210));
     p.drawEllipse(QRectF(1, 1, 14, 14));
     p.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap));

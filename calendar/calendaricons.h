@@ -7,7 +7,7 @@
 // its toolbar buttons prefer the desktop's icon theme and fall back to these.
 namespace CalendarIcons {
 
-QIcon windowIcon(); //!< Brightdate's theme icon, else a calendar page drawn at 16, 32 and 48 pixels
+QIcon windowIcon(); //!< Brightdate's theme icon, else a calendar page drawn at the size shown
 QIcon toolbarIcon(const QString& key); //!< "Alarm", "Print", "Backup", "Help"
 
 } // namespace CalendarIcons

@@ -31,7 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # installed icons up and the windows fall back to the drawn ones. QtKeychain opens libsecret at run time
 # (no link either): without it no password is remembered. dpkg-shlibdeps's list is added to this.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "hicolor-icon-theme, libsecret-1-0")
-# What no library link shows: the screen plugin, the sound server's driver, the windows' font, the opener.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, libcanberra-pulse, fonts-liberation, xdg-utils")
+# What no library link shows: the screen plugins (X11, and Wayland's for a Wayland session), the sound
+# server's driver, the windows' font, the opener.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-wayland, libcanberra-pulse, fonts-liberation, xdg-utils")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -27,8 +27,12 @@ extern "C" Q_DECL_EXPORT IMessages* zuduzaOpenDialogs(int* argc, char** argv)
     if (!application) {
         // Without a screen Qt would abort the program on the first platform it cannot start. With the
         // minimal platform as the last choice it starts, and the caller writes the messages to stderr.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "xcb;wayland;minimal");
+        // The session's own platform comes first: a Wayland session may run an X server beside it for
+        // older programs, but its own windows are Wayland's.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM",
+                qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb;wayland;minimal" : "wayland;xcb;minimal");
+        }
         const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
         application = new QApplication(*argc, argv);
         const QString platform = QGuiApplication::platformName();

@@ -13,8 +13,9 @@ packages=(
     # the theme icons' fixed sizes, drawn from the SVG; the Debian package: CPack finds the programs
     # with file(1), and dpkg-shlibdeps makes their Depends
     librsvg2-bin file dpkg-dev
-    # run (python3 makes the demo list; the icon theme's index lets Qt find the installed icons)
-    libical3 libqt6keychain1 libsecret-1-0 libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins fonts-dejavu-core fonts-liberation locales xdg-utils
+    # run (python3 makes the demo list; the icon theme's index lets Qt find the installed icons; qt6-wayland
+    # for a Wayland session)
+    libical3 libqt6keychain1 libsecret-1-0 libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation locales xdg-utils
     hicolor-icon-theme
     python3
 )
@@ -29,6 +30,8 @@ elif [ "${1:-}" != "--run" ]; then
         cups-daemon cups-client
         # message windows read back as a screen reader reads them
         at-spi2-core python3-pyatspi
+        # a headless Wayland compositor that the programs run on, with its screenshot client
+        weston
         # an independent reader of the calendar export; clang and its libFuzzer for bench/fuzz.sh
         python3-icalendar python3-recurring-ical-events clang libclang-rt-14-dev
         # a clock that a test moves while the program runs

@@ -4,9 +4,10 @@
 Usage:
   accessible_state.py PROGRAM focus                 the window, role and name of the control with the focus
   accessible_state.py PROGRAM text NAME             the text of the text field named NAME
+  accessible_state.py PROGRAM rows NAME             the cells of the table named NAME, a row a line
   accessible_state.py PROGRAM window TITLE          exits 0 once a window titled TITLE shows
   accessible_state.py PROGRAM gone TITLE            exits 0 once no window titled TITLE shows
-The last two wait up to 15 s and exit 1 if it does not happen; the first two print nothing when there is
+The last two wait up to 15 s and exit 1 if it does not happen; the first three print nothing when there is
 no such control. Needs the accessibility bus of the session and a Qt program started with
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
 """
@@ -69,6 +70,16 @@ def main():
             for control in controls(window):
                 if control.getRoleName() == "text" and control.name == sys.argv[3]:
                     print(control.queryText().getText(0, -1))
+                    return 0
+        return 0
+    if what == "rows":
+        for window in windows(program):
+            for control in controls(window):
+                if control.getRoleName() == "table" and control.name == sys.argv[3]:
+                    table = control.queryTable()
+                    for row in range(table.nRows):
+                        cells = (table.getAccessibleAt(row, column) for column in range(table.nColumns))
+                        print(" | ".join(cell.name if cell is not None else "" for cell in cells))
                     return 0
         return 0
     if what == "window":

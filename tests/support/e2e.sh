@@ -1,7 +1,7 @@
 # Sourced by every test script, by the benchmarks that need a screen and by scripts/screenshots.sh: gives
 # the script a work folder and a list of processes that are both cleaned up at exit, and helpers: fail,
 # eventually, a private virtual X screen (e2e_screen), running a program while answering its windows,
-# making an occasion list, and a private print queue. Whatever the script gets wrong, no program it
+# making an occasion list, a private print queue and a private Wayland compositor. Whatever the script gets wrong, no program it
 # starts can reach a sound device, a real printer or the system bus (and so cannot shut the machine down).
 # KEEP=folder keeps a copy of the work folder of a run that fails.
 
@@ -175,6 +175,20 @@ e2e_screen() {
     e2e_logs+=("$work/xvfb.log")
     eventually test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$work/display")"
+}
+
+# Starts a private Wayland compositor for the programs started afterwards: weston, drawing in memory on a
+# 1024 x 768 screen, its screenshot protocol on (--debug), in a runtime folder of its own (weston refuses
+# one others may read). The programs run on Qt's Wayland platform, with no X server to fall back to.
+e2e_wayland() {
+    unset DISPLAY
+    export XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=zuduza-wayland QT_QPA_PLATFORM=wayland
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    weston --backend=headless-backend.so --use-pixman --debug --socket="$WAYLAND_DISPLAY" --width=1024 \
+        --height=768 --idle-time=0 >"$work/weston.log" 2>&1 &
+    e2e_pids+=($!)
+    e2e_logs+=("$work/weston.log")
+    eventually test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start"
 }
 
 # Starts the accessibility bus, so that e2e_message_texts can read what the Qt programs started afterwards
