@@ -30,7 +30,7 @@ bool DesktopShell::open(const QString& name, const QString& workingDirectory)
     if (info.exists()) {
         if (info.isFile() && info.isExecutable())
             return ProgramShell().open(file, workingDirectory);
-        // openUrl answers true for a missing file on X11, hence the existence check above.
+        // openUrl answers true for a missing file (xdg-open reports nothing back), hence the existence check above.
         return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
     }
 

@@ -2,7 +2,7 @@
 
 #include "shell.h"
 
-// Starts executables directly and hands other files to the desktop's opener (xdg-open on X11).
+// Starts executables directly and hands other files to the desktop's opener (xdg-open, under X11 and Wayland alike).
 class DesktopShell final : public IShell
 {
 public:

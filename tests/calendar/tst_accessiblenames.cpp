@@ -1,10 +1,5 @@
-#include "fakeimportpreview.h"
-#include "fakepublishwindow.h"
-#include "fakeservices.h"
-#include "frmalarm.h"
-#include "frmcalendar.h"
+#include "brightdatewindows.h"
 #include "strictwarnings.h"
-#include "workfolder.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -20,18 +15,9 @@ class TestAccessibleNames : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<WorkFolder> m_dir;
-    std::unique_ptr<FakeServices> m_fakes;
-    FakeImportPreview m_preview;
-    FakePublishWindow m_publish;
-    std::unique_ptr<Services> m_services;
-    std::unique_ptr<frmCalendar> m_calendar;
-    std::unique_ptr<frmAlarm> m_alarm;
+    std::unique_ptr<BrightdateWindows> m_windows;
 
-    QWidget* window(const QString& name) const
-    {
-        return name == QLatin1String("frmCalendar") ? static_cast<QWidget*>(m_calendar.get()) : m_alarm.get();
-    }
+    QWidget* window(const QString& name) const { return m_windows->shown(name); }
     static QString spokenName(QWidget* control)
     {
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
@@ -43,31 +29,19 @@ private slots:
     {
         failOnUnexpectedWarnings();
         // The calendar looks for its list in the current directory; an empty folder keeps that private.
-        m_dir = std::make_unique<WorkFolder>();
-        QVERIFY(m_dir->isValid());
-        m_fakes = std::make_unique<FakeServices>();
-        m_services = std::make_unique<Services>(m_fakes->services());
-        m_calendar = std::make_unique<frmCalendar>(*m_services, m_preview, m_publish, AlarmWindowFactory());
-        m_alarm = std::make_unique<frmAlarm>(*m_services);
-        m_calendar->show();
-        m_alarm->show();
+        m_windows = std::make_unique<BrightdateWindows>();
+        QVERIFY(m_windows->folder().isValid());
+        m_windows->shown(QStringLiteral("frmCalendar"));
+        m_windows->shown(QStringLiteral("frmAlarm"));
     }
     void cleanup()
     {
-        m_alarm.reset();
-        m_calendar.reset();
-        QCOMPARE(m_fakes->dialogs.unusedAnswers(), 0);
-        m_services.reset();
-        m_fakes.reset();
-        m_dir.reset();
+        const int unused = m_windows->fakes().dialogs.unusedAnswers();
+        m_windows.reset();
+        QCOMPARE(unused, 0);
     }
 
-    void everyFocusableControlHasItsOwnName_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::newRow("calendar") << "frmCalendar";
-        QTest::newRow("alarm clock") << "frmAlarm";
-    }
+    void everyFocusableControlHasItsOwnName_data() { BrightdateWindows::addWindowRows(); }
     void everyFocusableControlHasItsOwnName()
     {
         QFETCH(QString, window);

@@ -1,12 +1,7 @@
+#include "brightdatewindows.h"
 #include "desktopstyle.h"
-#include "fakeimportpreview.h"
-#include "fakepublishwindow.h"
-#include "fakeservices.h"
-#include "frmalarm.h"
-#include "frmcalendar.h"
 #include "occasionfixture.h"
 #include "strictwarnings.h"
-#include "workfolder.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -32,25 +27,9 @@ class TestScreens : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<WorkFolder> m_dir;
-    std::unique_ptr<FakeServices> m_fakes;
-    FakeImportPreview m_preview;
-    FakePublishWindow m_publish;
-    std::unique_ptr<Services> m_services;
-    std::unique_ptr<frmCalendar> m_calendar;
-    std::unique_ptr<frmAlarm> m_alarm;
+    std::unique_ptr<BrightdateWindows> m_windows;
 
-    QWidget* window(const QString& name)
-    {
-        if (name == QLatin1String("frmCalendar")) {
-            m_calendar = std::make_unique<frmCalendar>(*m_services, m_preview, m_publish, AlarmWindowFactory());
-            m_calendar->show();
-            return m_calendar.get();
-        }
-        m_alarm = std::make_unique<frmAlarm>(*m_services);
-        m_alarm->show();
-        return m_alarm.get();
-    }
+    QWidget* window(const QString& name) { return m_windows->shown(name); }
 
     struct ShownIcon
     {
@@ -174,33 +153,21 @@ private slots:
     void init()
     {
         failOnUnexpectedWarnings();
-        m_dir = std::make_unique<WorkFolder>();
-        QVERIFY(m_dir->isValid());
-        writeOccasionList(m_dir->filePath(QStringLiteral("Zuduza.mdb")),
+        m_windows = std::make_unique<BrightdateWindows>();
+        QVERIFY(m_windows->folder().isValid());
+        writeOccasionList(m_windows->folder().filePath(QStringLiteral("Zuduza.mdb")),
             { occasion(), occasion(QStringLiteral("Ben and Carla"), QStringLiteral("Wedding Anniversary")) });
-        m_fakes = std::make_unique<FakeServices>();
-        m_services = std::make_unique<Services>(m_fakes->services());
     }
     void cleanup()
     {
-        m_alarm.reset();
-        m_calendar.reset();
-        QCOMPARE(m_fakes->dialogs.unusedAnswers(), 0);
-        m_services.reset();
-        m_fakes.reset();
-        m_dir.reset();
-    }
-
-    void windows_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::newRow("calendar") << "frmCalendar";
-        QTest::newRow("alarm clock") << "frmAlarm";
+        const int unused = m_windows->fakes().dialogs.unusedAnswers();
+        m_windows.reset();
+        QCOMPARE(unused, 0);
     }
 
     // Each icon the window shows comes in the screen's pixels, and is drawn for them: not the same picture
     // as at one pixel a point, blown up.
-    void iconsAreDrawnForTheScreensPixels_data() { windows_data(); }
+    void iconsAreDrawnForTheScreensPixels_data() { BrightdateWindows::addWindowRows(); }
     void iconsAreDrawnForTheScreensPixels()
     {
         QFETCH(QString, window);
@@ -233,7 +200,7 @@ private slots:
 
     // On a dark theme every text reads against its background as the accessibility guidelines ask (4.5:1),
     // the grid's rows too, and every icon's edge stands out from the button or window it is drawn on (3:1).
-    void darkThemeReadsWell_data() { windows_data(); }
+    void darkThemeReadsWell_data() { BrightdateWindows::addWindowRows(); }
     void darkThemeReadsWell()
     {
         QFETCH(QString, window);
