@@ -76,8 +76,8 @@ frmAlarm::frmAlarm(Services& services, QWidget* parent)
     Q_UNUSED(readAsWindow)
     setWindowTitle(QStringLiteral("Chimewatch"));
     setWindowIcon(AlarmIcons::windowIcon());
-    resize(twipsToPixels(4680), twipsToPixels(4665));
     buildControls();
+    fitToFont(this, twipsToRect({ 0, 0, 4680, 4665 }).size(), OnResize::KeepPlaces);
     // Before the fields are watched: what is restored is not a change to keep.
     restoreKeptRows();
     wireEvents();
@@ -96,8 +96,6 @@ frmAlarm::~frmAlarm()
 
 void frmAlarm::buildControls()
 {
-    setFont(designFont(8, QFont::Normal));
-
     // In creation order. Label15 beside Check1 is the check box's visible text: at its width only the box shows.
     static constexpr LayoutRow<frmAlarm> kLayout[] = {
         { "Label2", ControlKind::Label, { 480, 240, 855, 255 }, "Time Now", storeIn<&frmAlarm::Label2> },
@@ -169,7 +167,10 @@ void frmAlarm::buildControls()
     // Clicking the check box's visible text ticks it, as clicking a check box's own text does.
     Label15->installEventFilter(this);
 
-    lblTime->setFont(designFont(18, QFont::Bold));
+    // The clock reads large: 18 points where the captions have 8, as drawn.
+    QFont clockFont = scaledFont(font(), 18.0 / 8.0);
+    clockFont.setBold(true);
+    lblTime->setFont(clockFont);
     lblTime->setForegroundRole(QPalette::WindowText);
     // At its designed width only the box shows, and most styles draw a wider one, cut at its right edge.
     const int box = qMin(Check1->width(), Check1->height());

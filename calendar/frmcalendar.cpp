@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTime>
 #include <QToolBar>
@@ -39,6 +40,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -100,7 +103,6 @@ frmCalendar::frmCalendar(Services& services,
     setObjectName(QStringLiteral("frmCalendar"));
     setWindowTitle(QStringLiteral("Brightdate"));
     setWindowIcon(CalendarIcons::windowIcon());
-    setFont(designFont(8));
 
     buildControls();
     buildMenus();
@@ -108,11 +110,10 @@ frmCalendar::frmCalendar(Services& services,
     wireEvents();
 
     // Load: the path takes effect when the record source opens; the window is centred at the size of
-    // its twips layout, and from then on the resizer keeps the controls in proportion.
+    // its twips layout fitted to its font, and from then on the resizer keeps the controls in proportion.
     m_data1.setDatabaseName(OccasionPaths::currentDirectoryPath());
-    const QSize client = twipsToRect(kClientArea).size();
-    m_client->resize(client);
-    // The design size is also the least: smaller, captions and fields would be cut.
+    const QSize client = fitToFont(m_client, twipsToRect(kClientArea).size(), OnResize::LeaveToOthers);
+    // The fitted size is also the least: smaller, captions and fields would be cut.
     const QSize designed(client.width(), client.height() + menuBar()->sizeHint().height());
     setMinimumSize(designed);
     resize(designed);
@@ -475,12 +476,51 @@ void frmCalendar::gridDamageFound(const QString& description)
     reportFailure(QStringLiteral("The occasion list could not be read to its end."), description);
 }
 
+// Each column as wide as its head and the texts of the rows fetched so far (a page: a long list stays quick),
+// Name and Occasion at least as wide as designed while the grid has room, and all of them beside the
+// scroll bar: where the texts are wider than the grid, the widest columns give way.
 void frmCalendar::setGridColumnWidths()
 {
-    const int width = twipsToPixels(kGridColumnWidth);
-    for (int column : { 0, 1 })
-        if (column < m_model->columnCount())
-            MSFlexGrid1->setColumnWidth(column, width);
+    const int columns = m_model->columnCount();
+    const QFontMetricsF metrics(MSFlexGrid1->font());
+    const int cellMargins
+        = 2 * (MSFlexGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, MSFlexGrid1) + 1);
+    const int sampled = std::min(m_model->rowCount(), OccasionTableModel::kPageSize);
+    QList<int> widths;
+    for (int column = 0; column < columns; ++column) {
+        int width = MSFlexGrid1->horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < sampled; ++row) {
+            const QString text = m_model->index(row, column).data().toString();
+            width = std::max(width, int(std::ceil(metrics.horizontalAdvance(text))) + cellMargins);
+        }
+        widths << width;
+    }
+    const int room = MSFlexGrid1->contentsRect().width()
+        - MSFlexGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MSFlexGrid1->verticalScrollBar());
+    int spare = room - std::accumulate(widths.cbegin(), widths.cend(), 0);
+    for (int column = 0; column < std::min(columns, 2); ++column) {
+        const int grown = std::clamp(twipsToPixels(kGridColumnWidth) - widths.at(column), 0, std::max(spare, 0));
+        widths[column] += grown;
+        spare -= grown;
+    }
+    // Too wide for the grid: the widest columns are cut down to one width, the narrow ones keep theirs.
+    if (spare < 0) {
+        QList<int> sorted = widths;
+        std::sort(sorted.begin(), sorted.end());
+        int cap = 0;
+        int below = 0;
+        for (qsizetype i = 0; i < sorted.size(); ++i) {
+            const int left = int(sorted.size() - i);
+            cap = (room - below) / left;
+            if (cap <= sorted.at(i))
+                break;
+            below += sorted.at(i);
+        }
+        for (int& width : widths)
+            width = std::min(width, std::max(cap, 1));
+    }
+    for (int column = 0; column < columns; ++column)
+        MSFlexGrid1->setColumnWidth(column, widths.at(column));
 }
 
 bool frmCalendar::eventFilter(QObject* watched, QEvent* event)

@@ -44,7 +44,7 @@ e2e_faketime_chimewatch "$program"
 
 type_into 100 73 "Tea & cake"
 type_into 30 73 "14:21"
-xdotool mousemove --window "$win" 200 257 click 1 # out of the time field
+click_designed 200 257 # out of the time field
 
 set_clock 14:21:00
 expect_call 1 "Brightdate|Tea & cake at 2:21 PM|snooze,Snooze 5 Minutes|2"
@@ -72,6 +72,6 @@ set_clock 14:52:00
 expect_call 3 "Brightdate|Missed alarm at 2:32 PM//Tea & cake||"
 echo "a snooze jumped over: \"Missed alarm at 2:32 PM\""
 
-xdotool mousemove --window "$win" 248 292 click 1 # cmdClose
+click_designed 248 292 # cmdClose
 e2e_expect_exit "$app" Chimewatch
 echo "Chimewatch's alarms as notifications with a snooze: ok"

@@ -17,9 +17,10 @@ find_window() { # name, seconds
     done
     return 1
 }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.2; }
+click() { click_designed "$1" "$2"; sleep 0.2; }
 
-# Positions are the controls' twips rectangles at 96 DPI (15 twips a pixel), a few pixels into each.
+# Positions are the controls' twips rectangles at 96 DPI (15 twips a pixel), a few pixels into each, spread
+# with the window (click_designed).
 "$program" >"$work/out.log" 2>&1 &
 app=$!
 e2e_pids+=("$app")
@@ -28,10 +29,10 @@ sleep 0.5
 
 # The time field fires as soon as it reads as this minute, so the message goes in first; keep 20 s to type.
 if (( 10#$(date +%S) > 40 )); then sleep $((61 - 10#$(date +%S))); fi
-click "$win" 100 73                      # txtMsg
+click 100 73                      # txtMsg
 xdotool key ctrl+a
 xdotool type --delay 20 "Tea is ready"
-click "$win" 30 73                       # txtAlarm1
+click 30 73                       # txtAlarm1
 xdotool key ctrl+a
 # 24-hour, so no shorter prefix of it is already a readable time that fires before the typing ends.
 now=$(date +%H:%M)
@@ -49,6 +50,6 @@ for _ in $(seq 30); do xdotool search --onlyvisible --name '^Brightdate$' >/dev/
 sleep 1.5
 ! xdotool search --onlyvisible --name '^Brightdate$' >/dev/null 2>&1 || fail "a second message came"
 
-click "$win" 248 292                     # cmdClose
+click 248 292                     # cmdClose
 e2e_expect_exit "$app" "Chimewatch, its window closed,"
 echo "Chimewatch end to end: ok"

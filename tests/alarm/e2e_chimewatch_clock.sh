@@ -28,7 +28,7 @@ type_into 30 73 "14:22"
 type_into 100 113 "Tea"
 type_into 30 113 "14:27"
 type_into 160 225 "14:25"
-xdotool mousemove --window "$win" 200 257 click 1 # out of the shutdown field
+click_designed 200 257 # out of the shutdown field
 sleep 1                                           # ticks of 2:20 PM
 
 # 8.5 minutes forward: row 1 is 6.5 minutes late, row 2 1.5; the shutdown time lies between.
@@ -43,11 +43,11 @@ echo "after the jump: \"${first//$'\n'/ }\", \"$second\", no power-off"
 
 # A shutdown time the clock reaches is asked of logind: the mock above is what the program talks to.
 type_into 160 225 "14:29"
-xdotool mousemove --window "$win" 200 257 click 1
+click_designed 200 257
 set_clock 14:29:00
 eventually grep -q "PowerOff True" "$work/logind.log" || fail "the shutdown time reached did not power off"
 echo "at 2:29 PM: PowerOff asked of the mock logind"
 
-xdotool mousemove --window "$win" 248 292 click 1 # cmdClose
+click_designed 248 292 # cmdClose
 e2e_expect_exit "$app" Chimewatch
 echo "Chimewatch on a moved clock: ok"

@@ -68,7 +68,7 @@ kill_chimewatch
 e2e_faketime_chimewatch "$program" 14:29:00
 ! "${read_message[@]}" 2 >/dev/null 2>&1 || fail "a message came at the third start"
 [ "$(kept_value Alarm1/Time)" = " " ] && [ "$(kept_value Alarm3/Time)" = "15:00" ] || fail "kept: $(cat "$kept")"
-xdotool mousemove --window "$win" 248 292 click 1 # cmdClose
+click_designed 248 292 # cmdClose
 e2e_expect_exit "$app" Chimewatch
 [ "$(kept_value Alarm3/Time)" = "15:00" ] || fail "closing lost the rows: $(cat "$kept")"
 echo "Chimewatch keeping its alarms: ok"

@@ -63,10 +63,10 @@ e2e_faketime_chimewatch "$program"
 
 # The shutdown field and a place out of it, in the designed twips at 96 DPI (15 twips a pixel).
 set_shutdown() {
-    xdotool mousemove --window "$win" 160 225 click 1
+    click_designed 160 225
     xdotool key ctrl+a
     xdotool type --delay 20 "$1"
-    xdotool mousemove --window "$win" 200 257 click 1
+    click_designed 200 257
     sleep 0.5
 }
 # Presses a button of the countdown window by its access key.
@@ -121,6 +121,6 @@ countdown_key alt+d
 eventually bash -c "grep -c 'PowerOff True' '$work/logind.log' | grep -qx 2" || fail "Shut Down Now did not power off"
 echo "the countdown's end and Shut Down Now: PowerOff asked of the mock logind"
 
-xdotool mousemove --window "$win" 248 292 click 1 # cmdClose
+click_designed 248 292 # cmdClose
 e2e_expect_exit "$app" Chimewatch
 echo "shutdown warnings and countdown: ok"

@@ -55,6 +55,9 @@ private:
     }
 
 private slots:
+    // The layout as drawn: at the font its twips were drawn for, each control lies where the table puts it.
+    void initTestCase() { QApplication::setFont(designFont(8)); }
+
     void init()
     {
         failOnUnexpectedWarnings();
@@ -132,7 +135,21 @@ private slots:
         auto* widget = m_window->findChild<QWidget*>(name);
         QVERIFY2(widget, qPrintable(name));
         QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), type);
-        QCOMPARE(widget->geometry(), twipsToRect({ twips.x(), twips.y(), twips.width(), twips.height() }));
+        // A caption larger than drawn takes the free room beside or below it; nothing else moves.
+        const QRect designed = twipsToRect({ twips.x(), twips.y(), twips.width(), twips.height() });
+        const QRect placed = widget->geometry();
+        QCOMPARE(placed.topLeft(), designed.topLeft());
+        if (placed.width() != designed.width()) {
+            QVERIFY2(widget->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) > designed.width(),
+                qPrintable(name));
+            QVERIFY(placed.width() > designed.width());
+        }
+        if (placed.height() != designed.height()) {
+            auto* label = qobject_cast<QLabel*>(widget);
+            QVERIFY2(label && label->wordWrap() && label->heightForWidth(placed.width()) > designed.height(),
+                qPrintable(name));
+            QVERIFY(placed.height() > designed.height());
+        }
         QCOMPARE(widget->property("text").toString(), text);
     }
 

@@ -195,6 +195,9 @@ private:
     }
 
 private slots:
+    // The layout as drawn: at the font its twips were drawn for, each control lies where the table puts it.
+    void initTestCase() { QApplication::setFont(designFont(8)); }
+
     void init()
     {
         failOnUnexpectedWarnings();

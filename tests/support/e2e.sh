@@ -349,10 +349,17 @@ e2e_faketime_chimewatch() {
 }
 set_clock() { echo "2025-03-06 $1" >"$clock"; }
 
-# Types into the control at (x, y) of the window $win: positions are the designed twips at 96 DPI (15 twips
-# a pixel), a few pixels into each control.
+# Clicks the alarm clock $win at (x, y) of its design: the designed twips at 96 DPI (15 twips a pixel), a few
+# pixels into each control. The window shows the desktop's font and spreads its layout by as much, so the
+# point spreads with the window's size.
+click_designed() {
+    local size
+    size=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+    xdotool mousemove --window "$win" $(($1 * ${size% *} / 312)) $(($2 * ${size#* } / 311)) click 1
+}
+# Types into the control at (x, y) of the alarm clock's design.
 type_into() {
-    xdotool mousemove --window "$win" "$1" "$2" click 1
+    click_designed "$1" "$2"
     xdotool key ctrl+a
     xdotool type --delay 20 "$3"
 }
