@@ -22,15 +22,16 @@ start_brightdate() {
     window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Brightdate$' | head -n 1)" \
         || fail "no window titled Brightdate"
     xdotool windowfocus --sync "$window" 2>/dev/null || true
-    # Where the buttons are: the client area (466 x 349 pixels at 96 DPI) lies below the menu bar.
+    # Where the buttons are: the client area (466 x 349 pixels at 96 DPI as designed) lies below the menu
+    # bar, spread for the desktop's font as much as the window is wider than designed.
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    menubar=$((HEIGHT - 5235 / 15))
-    ((menubar > 0 && menubar < 60)) || fail "unexpected window size ${WIDTH}x${HEIGHT}"
+    menubar=$((HEIGHT - 5235 * WIDTH / 15 / 466))
+    ((WIDTH >= 466 && menubar > 0 && menubar < 60)) || fail "unexpected window size ${WIDTH}x${HEIGHT}"
 }
 
 # centre of a control of the frame "Edit" (which lies at 120, 3120 twips) from its twips
 click_in_frame() {
-    local x=$(((120 + $1 + $3 / 2) / 15)) y=$((menubar + (3120 + $2 + $4 / 2) / 15))
+    local x=$(((120 + $1 + $3 / 2) * WIDTH / 15 / 466)) y=$((menubar + (3120 + $2 + $4 / 2) * WIDTH / 15 / 466))
     xdotool mousemove --window "$window" "$x" "$y" click 1
     sleep 0.3
 }
