@@ -275,8 +275,7 @@ protected:
 
 private:
     void collect(QWidget* parent, const QPoint& offset);
-    void fitAcross(Axis& across, int rootWidth);
-    void fitDown(Axis& down, int rootHeight);
+    void fitAxis(Axis& axis, int rootLength, Qt::Orientation orientation);
     QRect fittedOf(const QWidget* control) const;
     void apply();
 
@@ -318,94 +317,67 @@ QSize Placement::fit(const QSize& designed)
     const QFont shown = m_root->font();
     Axis across(std::max(1.0, letterWidth(shown) / letterWidth(design)));
     Axis down(std::max(1.0, QFontMetricsF(shown).height() / QFontMetricsF(design).height()));
-    fitAcross(across, designed.width());
-    fitDown(down, designed.height());
+    fitAxis(across, designed.width(), Qt::Horizontal);
+    fitAxis(down, designed.height(), Qt::Vertical);
     const QSize fitted(across(designed.width()), down(designed.height()));
     m_root->resize(fitted);
     apply();
     return fitted;
 }
 
-// Left to right by right edges: a cut lets in room for the caption ending there, and only moves or widens
+// Left to right by right edges, then top to bottom by bottom edges with the widths known (a wrapped label
+// needs fewer lines when wider): a cut lets in room for the control ending there, and only moves or widens
 // the controls met later.
-void Placement::fitAcross(Axis& across, int rootWidth)
+void Placement::fitAxis(Axis& axis, int rootLength, Qt::Orientation orientation)
 {
+    const bool across = orientation == Qt::Horizontal;
+    const auto start = [across](const QRect& r) { return across ? r.left() : r.top(); };
+    const auto end = [across](const QRect& r) { return across ? r.left() + r.width() : r.top() + r.height(); };
+    // Across, the band is the rows the control spans as designed; down, the columns it now spans.
+    const auto sharesBand = [across](const Placed& a, const Placed& b) {
+        return across ? b.designed.top() < a.designed.bottom() + 1 && a.designed.top() < b.designed.bottom() + 1
+                      : b.fitted.left() <= a.fitted.right() && a.fitted.left() <= b.fitted.right();
+    };
     std::vector<Placed*> order;
     for (Placed& placed : m_placed)
         order.push_back(&placed);
     std::stable_sort(order.begin(), order.end(),
-        [](const Placed* a, const Placed* b) { return a->designed.right() < b->designed.right(); });
-    std::map<const QWidget*, int> widened;
+        [&end](const Placed* a, const Placed* b) { return end(a->designed) < end(b->designed); });
+    std::map<const QWidget*, int> grown;
     for (Placed* placed : order) {
         const QRect& d = placed->designed;
-        const int end = d.left() + d.width();
-        const int shortBy = neededWidth(placed->control) - (across(end) - across(d.left()));
+        const int needed
+            = across ? neededWidth(placed->control) : neededHeight(placed->control, placed->fitted.width());
+        const int shortBy = needed - (axis(end(d)) - axis(start(d)));
         if (shortBy <= 0)
             continue;
         // Free room up to the next control in its band, or the edge of its group box or window.
         const QWidget* parent = placed->control->parentWidget();
-        int limit = parent == m_root ? across(rootWidth) : INT_MAX;
+        int limit = parent == m_root ? axis(rootLength) : INT_MAX;
         for (const Placed& other : m_placed) {
-            const QRect& o = other.designed;
+            const QMargins margins = parent->contentsMargins();
             if (other.control == parent)
-                limit = std::min(limit, across(o.left() + o.width()) - parent->contentsMargins().right());
-            else if (other.control != placed->control && o.left() >= end && o.top() < d.bottom() + 1
-                && d.top() < o.bottom() + 1 && !other.control->isAncestorOf(placed->control))
-                limit = std::min(limit, across(o.left()));
+                limit = std::min(limit, axis(end(other.designed)) - (across ? margins.right() : margins.bottom()));
+            else if (other.control != placed->control && start(other.designed) >= end(d) && sharesBand(*placed, other)
+                && !other.control->isAncestorOf(placed->control))
+                limit = std::min(limit, axis(start(other.designed)));
         }
-        const int room = std::max(0, limit - across(end));
+        const int room = std::max(0, limit - axis(end(d)));
         if (shortBy > room)
-            across.cut(end, shortBy - room);
-        widened[placed->control] = std::min(shortBy, room);
+            axis.cut(end(d), shortBy - room);
+        grown[placed->control] = std::min(shortBy, room);
     }
     for (Placed& placed : m_placed) {
         const QRect& d = placed.designed;
-        const int left = across(d.left());
-        const auto it = widened.find(placed.control);
-        const int extra = it == widened.end() ? 0 : it->second;
-        placed.fitted.setLeft(left);
-        placed.fitted.setWidth(across(d.left() + d.width()) - left + extra);
-    }
-}
-
-// Top to bottom in the same way, with the widths now known: a wrapped label needs fewer lines when wider.
-void Placement::fitDown(Axis& down, int rootHeight)
-{
-    std::vector<Placed*> order;
-    for (Placed& placed : m_placed)
-        order.push_back(&placed);
-    std::stable_sort(order.begin(), order.end(),
-        [](const Placed* a, const Placed* b) { return a->designed.bottom() < b->designed.bottom(); });
-    std::map<const QWidget*, int> deepened;
-    for (Placed* placed : order) {
-        const QRect& d = placed->designed;
-        const int end = d.top() + d.height();
-        const int shortBy = neededHeight(placed->control, placed->fitted.width()) - (down(end) - down(d.top()));
-        if (shortBy <= 0)
-            continue;
-        const QWidget* parent = placed->control->parentWidget();
-        int limit = parent == m_root ? down(rootHeight) : INT_MAX;
-        const QRect& f = placed->fitted;
-        for (const Placed& other : m_placed) {
-            const QRect& o = other.designed;
-            if (other.control == parent)
-                limit = std::min(limit, down(o.top() + o.height()) - parent->contentsMargins().bottom());
-            else if (other.control != placed->control && o.top() >= end && other.fitted.left() <= f.right()
-                && f.left() <= other.fitted.right() && !other.control->isAncestorOf(placed->control))
-                limit = std::min(limit, down(o.top()));
+        const auto it = grown.find(placed.control);
+        const int length = axis(end(d)) - axis(start(d)) + (it == grown.end() ? 0 : it->second);
+        if (across) {
+            placed.fitted.setLeft(axis(start(d)));
+            placed.fitted.setWidth(length);
+        } else {
+            placed.fitted.setTop(axis(start(d)));
+            placed.fitted.setHeight(length);
         }
-        const int room = std::max(0, limit - down(end));
-        if (shortBy > room)
-            down.cut(end, shortBy - room);
-        deepened[placed->control] = std::min(shortBy, room);
-    }
-    for (Placed& placed : m_placed) {
-        const QRect& d = placed.designed;
-        const int top = down(d.top());
-        const auto it = deepened.find(placed.control);
-        const int extra = it == deepened.end() ? 0 : it->second;
-        placed.fitted.setTop(top);
-        placed.fitted.setHeight(down(d.top() + d.height()) - top + extra);
     }
 }
 

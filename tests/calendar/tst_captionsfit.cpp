@@ -124,16 +124,28 @@ private:
         return cut;
     }
 
-    // Controls placed from twips that lay apart as designed and now overlap.
-    static QStringList overlaps(QWidget* window)
+    // The controls placed from twips, each group of siblings apart.
+    static QList<QList<QWidget*>> placedSiblings(QWidget* window)
     {
-        QStringList found;
-        for (QWidget* parent : window->findChildren<QWidget*>()) {
+        QList<QList<QWidget*>> groups;
+        QList<QWidget*> parents = window->findChildren<QWidget*>();
+        parents << window;
+        for (QWidget* parent : parents) {
             QList<QWidget*> placed;
             for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (child->property("designedPlace").isValid())
                     placed << child;
             }
+            groups << placed;
+        }
+        return groups;
+    }
+
+    // Controls placed from twips that lay apart as designed and now overlap.
+    static QStringList overlaps(QWidget* window)
+    {
+        QStringList found;
+        for (const QList<QWidget*>& placed : placedSiblings(window)) {
             for (qsizetype a = 0; a < placed.size(); ++a) {
                 for (qsizetype b = a + 1; b < placed.size(); ++b) {
                     const QRect designedA = placed.at(a)->property("designedPlace").toRect();
@@ -151,12 +163,7 @@ private:
     static QStringList unmirrored(QWidget* window)
     {
         QStringList found;
-        for (QWidget* parent : window->findChildren<QWidget*>()) {
-            QList<QWidget*> placed;
-            for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (child->property("designedPlace").isValid())
-                    placed << child;
-            }
+        for (const QList<QWidget*>& placed : placedSiblings(window)) {
             for (QWidget* a : placed) {
                 for (QWidget* b : placed) {
                     const QRect designedA = a->property("designedPlace").toRect();
