@@ -28,16 +28,18 @@ const QString frmAlarm::kSnoozeAction = QStringLiteral("snooze");
 
 namespace {
 
-const QString kProgramFilter = QStringLiteral("Program Files (*.exe)|*.exe");
-const QString kWaveFilter = QStringLiteral("Wav Files (*.wav)|*.wav;");
-const QString kAlarmCaption = QStringLiteral("Alarm Clock");
+//: the file chooser's filter: its name, then after | the patterns, which stay as they are
+constexpr const char* kProgramFilter = QT_TRANSLATE_NOOP("frmAlarm", "Program Files (*.exe)|*.exe");
+//: the file chooser's filter: its name, then after | the patterns, which stay as they are
+constexpr const char* kWaveFilter = QT_TRANSLATE_NOOP("frmAlarm", "Wav Files (*.wav)|*.wav;");
+constexpr const char* kAlarmCaption = QT_TRANSLATE_NOOP("frmAlarm", "Alarm Clock");
 // Up to five minutes late, a minute that no tick saw still rings; later, a quiet message says it was missed.
 constexpr qint64 kLatestRingSeconds = 300;
 constexpr int kShutdownField = 4;
 
 QString snoozeCaption(int minutes)
 {
-    return QStringLiteral("Snooze %1 Minutes").arg(minutes);
+    return frmAlarm::tr("Snooze %n Minutes", nullptr, minutes);
 }
 
 // A plain top-level widget reads as a "filler" to a screen reader, which may then not announce it at all.
@@ -98,60 +100,76 @@ void frmAlarm::buildControls()
 {
     // In creation order. Label15 beside Check1 is the check box's visible text: at its width only the box shows.
     static constexpr LayoutRow<frmAlarm> kLayout[] = {
-        { "Label2", ControlKind::Label, { 480, 240, 855, 255 }, "Time Now", storeIn<&frmAlarm::Label2> },
+        { "Label2", ControlKind::Label, { 480, 240, 855, 255 }, QT_TRANSLATE_NOOP("frmAlarm", "Time Now"),
+            storeIn<&frmAlarm::Label2> },
         { "lblTime", ControlKind::Label, { 1560, 120, 2535, 495 }, " ", storeIn<&frmAlarm::lblTime> },
 
-        { "Label3", ControlKind::Label, { 120, 720, 615, 255 }, "Alarm &1" },
-        { "Label1", ControlKind::Label, { 1080, 720, 1215, 255 }, "Enter a Message" },
-        { "Label4", ControlKind::Label, { 2520, 720, 1215, 255 }, "Run a Program" },
-        { "txtAlarm1", ControlKind::Field, { 120, 960, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm1>, "Alarm 1" },
-        { "txtMsg", ControlKind::Field, { 1080, 960, 1335, 285 }, " ", storeIn<&frmAlarm::txtMsg>, "Message 1" },
-        { "txtRun1", ControlKind::Field, { 2520, 960, 1695, 285 }, " ", storeIn<&frmAlarm::txtRun1>, "Program 1" },
+        { "Label3", ControlKind::Label, { 120, 720, 615, 255 }, QT_TRANSLATE_NOOP("frmAlarm", "Alarm &1") },
+        { "Label1", ControlKind::Label, { 1080, 720, 1215, 255 }, QT_TRANSLATE_NOOP("frmAlarm", "Enter a Message") },
+        { "Label4", ControlKind::Label, { 2520, 720, 1215, 255 }, QT_TRANSLATE_NOOP("frmAlarm", "Run a Program") },
+        { "txtAlarm1", ControlKind::Field, { 120, 960, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm1>,
+            QT_TRANSLATE_NOOP("frmAlarm", "Alarm 1") },
+        { "txtMsg", ControlKind::Field, { 1080, 960, 1335, 285 }, " ", storeIn<&frmAlarm::txtMsg>,
+            QT_TRANSLATE_NOOP("frmAlarm", "Message 1") },
+        { "txtRun1", ControlKind::Field, { 2520, 960, 1695, 285 }, " ", storeIn<&frmAlarm::txtRun1>,
+            QT_TRANSLATE_NOOP("frmAlarm", "Program 1") },
         { "cmdRun", ControlKind::Button, { 4200, 960, 375, 285 }, ":::", storeIn<&frmAlarm::cmdRun>,
-            "Choose a program for alarm 1" },
+            QT_TRANSLATE_NOOP("frmAlarm", "Choose a program for alarm 1") },
 
-        { "Label5", ControlKind::Label, { 120, 1320, 615, 255 }, "Alarm &2" },
-        { "Label6", ControlKind::Label, { 1080, 1320, 1215, 255 }, "Enter a Message" },
-        { "Label7", ControlKind::Label, { 2520, 1320, 1215, 255 }, "Run a Program" },
-        { "txtAlarm2", ControlKind::Field, { 120, 1560, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm2>, "Alarm 2" },
-        { "txtMsg2", ControlKind::Field, { 1080, 1560, 1335, 285 }, " ", storeIn<&frmAlarm::txtMsg2>, "Message 2" },
-        { "txtRun2", ControlKind::Field, { 2520, 1560, 1695, 285 }, " ", storeIn<&frmAlarm::txtRun2>, "Program 2" },
+        { "Label5", ControlKind::Label, { 120, 1320, 615, 255 }, QT_TRANSLATE_NOOP("frmAlarm", "Alarm &2") },
+        { "Label6", ControlKind::Label, { 1080, 1320, 1215, 255 }, QT_TRANSLATE_NOOP("frmAlarm", "Enter a Message") },
+        { "Label7", ControlKind::Label, { 2520, 1320, 1215, 255 }, QT_TRANSLATE_NOOP("frmAlarm", "Run a Program") },
+        { "txtAlarm2", ControlKind::Field, { 120, 1560, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm2>,
+            QT_TRANSLATE_NOOP("frmAlarm", "Alarm 2") },
+        { "txtMsg2", ControlKind::Field, { 1080, 1560, 1335, 285 }, " ", storeIn<&frmAlarm::txtMsg2>,
+            QT_TRANSLATE_NOOP("frmAlarm", "Message 2") },
+        { "txtRun2", ControlKind::Field, { 2520, 1560, 1695, 285 }, " ", storeIn<&frmAlarm::txtRun2>,
+            QT_TRANSLATE_NOOP("frmAlarm", "Program 2") },
         { "Command1", ControlKind::Button, { 4200, 1560, 375, 285 }, ":::", storeIn<&frmAlarm::Command1>,
-            "Choose a program for alarm 2" },
+            QT_TRANSLATE_NOOP("frmAlarm", "Choose a program for alarm 2") },
 
-        { "Label8", ControlKind::Label, { 120, 1920, 615, 255 }, "Alarm &3" },
-        { "Label9", ControlKind::Label, { 1080, 1920, 1215, 255 }, "Enter a Message" },
-        { "Label10", ControlKind::Label, { 2520, 1920, 1215, 255 }, "Run a Program" },
-        { "txtAlarm3", ControlKind::Field, { 120, 2160, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm3>, "Alarm 3" },
-        { "txtMsg3", ControlKind::Field, { 1080, 2160, 1335, 285 }, " ", storeIn<&frmAlarm::txtMsg3>, "Message 3" },
-        { "txtRun3", ControlKind::Field, { 2520, 2160, 1695, 285 }, " ", storeIn<&frmAlarm::txtRun3>, "Program 3" },
+        { "Label8", ControlKind::Label, { 120, 1920, 615, 255 }, QT_TRANSLATE_NOOP("frmAlarm", "Alarm &3") },
+        { "Label9", ControlKind::Label, { 1080, 1920, 1215, 255 }, QT_TRANSLATE_NOOP("frmAlarm", "Enter a Message") },
+        { "Label10", ControlKind::Label, { 2520, 1920, 1215, 255 }, QT_TRANSLATE_NOOP("frmAlarm", "Run a Program") },
+        { "txtAlarm3", ControlKind::Field, { 120, 2160, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm3>,
+            QT_TRANSLATE_NOOP("frmAlarm", "Alarm 3") },
+        { "txtMsg3", ControlKind::Field, { 1080, 2160, 1335, 285 }, " ", storeIn<&frmAlarm::txtMsg3>,
+            QT_TRANSLATE_NOOP("frmAlarm", "Message 3") },
+        { "txtRun3", ControlKind::Field, { 2520, 2160, 1695, 285 }, " ", storeIn<&frmAlarm::txtRun3>,
+            QT_TRANSLATE_NOOP("frmAlarm", "Program 3") },
         { "Command2", ControlKind::Button, { 4200, 2160, 375, 285 }, ":::", storeIn<&frmAlarm::Command2>,
-            "Choose a program for alarm 3" },
+            QT_TRANSLATE_NOOP("frmAlarm", "Choose a program for alarm 3") },
 
-        { "Label11", ControlKind::Label, { 120, 2520, 615, 255 }, "Alarm &4" },
-        { "Label12", ControlKind::Label, { 1080, 2520, 1215, 255 }, "Enter a Message" },
-        { "Label13", ControlKind::Label, { 2520, 2520, 1215, 255 }, "Run a Program" },
-        { "txtAlarm4", ControlKind::Field, { 120, 2760, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm4>, "Alarm 4" },
-        { "txtMsg4", ControlKind::Field, { 1080, 2760, 1335, 285 }, " ", storeIn<&frmAlarm::txtMsg4>, "Message 4" },
-        { "txtRun4", ControlKind::Field, { 2520, 2760, 1695, 285 }, " ", storeIn<&frmAlarm::txtRun4>, "Program 4" },
+        { "Label11", ControlKind::Label, { 120, 2520, 615, 255 }, QT_TRANSLATE_NOOP("frmAlarm", "Alarm &4") },
+        { "Label12", ControlKind::Label, { 1080, 2520, 1215, 255 }, QT_TRANSLATE_NOOP("frmAlarm", "Enter a Message") },
+        { "Label13", ControlKind::Label, { 2520, 2520, 1215, 255 }, QT_TRANSLATE_NOOP("frmAlarm", "Run a Program") },
+        { "txtAlarm4", ControlKind::Field, { 120, 2760, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm4>,
+            QT_TRANSLATE_NOOP("frmAlarm", "Alarm 4") },
+        { "txtMsg4", ControlKind::Field, { 1080, 2760, 1335, 285 }, " ", storeIn<&frmAlarm::txtMsg4>,
+            QT_TRANSLATE_NOOP("frmAlarm", "Message 4") },
+        { "txtRun4", ControlKind::Field, { 2520, 2760, 1695, 285 }, " ", storeIn<&frmAlarm::txtRun4>,
+            QT_TRANSLATE_NOOP("frmAlarm", "Program 4") },
         { "Command3", ControlKind::Button, { 4200, 2760, 375, 285 }, ":::", storeIn<&frmAlarm::Command3>,
-            "Choose a program for alarm 4" },
+            QT_TRANSLATE_NOOP("frmAlarm", "Choose a program for alarm 4") },
 
-        { "Label14", ControlKind::Label, { 120, 3240, 1815, 255 }, "Shut &Down Windows at" },
+        { "Label14", ControlKind::Label, { 120, 3240, 1815, 255 },
+            QT_TRANSLATE_NOOP("frmAlarm", "Shut &Down Windows at") },
         { "txtAlarm5", ControlKind::Field, { 2040, 3240, 855, 285 }, " ", storeIn<&frmAlarm::txtAlarm5>,
-            "Shut Down Windows at" },
+            QT_TRANSLATE_NOOP("frmAlarm", "Shut Down Windows at") },
         { "Check1", ControlKind::CheckBox, { 3120, 3240, 135, 315 }, "Check1", storeIn<&frmAlarm::Check1>,
-            "Prompt before Shut Down" },
-        { "Label15", ControlKind::Label, { 3360, 3240, 1215, 375 }, "&Prompt before Shut Down",
-            storeIn<&frmAlarm::Label15> },
+            QT_TRANSLATE_NOOP("frmAlarm", "Prompt before Shut Down") },
+        { "Label15", ControlKind::Label, { 3360, 3240, 1215, 375 },
+            QT_TRANSLATE_NOOP("frmAlarm", "&Prompt before Shut Down"), storeIn<&frmAlarm::Label15> },
 
-        { "Label16", ControlKind::Label, { 120, 3720, 975, 255 }, "&Wave Sound" },
+        { "Label16", ControlKind::Label, { 120, 3720, 975, 255 }, QT_TRANSLATE_NOOP("frmAlarm", "&Wave Sound") },
         { "Text1", ControlKind::Field, { 1320, 3720, 2775, 285 }, nullptr, storeIn<&frmAlarm::Text1>, "Wave Sound" },
         { "Command4", ControlKind::Button, { 4080, 3720, 375, 285 }, ":::", storeIn<&frmAlarm::Command4>,
-            "Choose a wave sound" },
+            QT_TRANSLATE_NOOP("frmAlarm", "Choose a wave sound") },
 
-        { "cmdAlarm", ControlKind::Button, { 120, 4200, 1695, 375 }, "&Send to Tray", storeIn<&frmAlarm::cmdAlarm> },
-        { "cmdClose", ControlKind::Button, { 2880, 4200, 1695, 375 }, "&Close ", storeIn<&frmAlarm::cmdClose> },
+        { "cmdAlarm", ControlKind::Button, { 120, 4200, 1695, 375 }, QT_TRANSLATE_NOOP("frmAlarm", "&Send to Tray"),
+            storeIn<&frmAlarm::cmdAlarm> },
+        { "cmdClose", ControlKind::Button, { 2880, 4200, 1695, 375 }, QT_TRANSLATE_NOOP("frmAlarm", "&Close "),
+            storeIn<&frmAlarm::cmdClose> },
     };
     makeControls(*this, this, kLayout);
 
@@ -261,7 +279,8 @@ void frmAlarm::keepRows()
     if (!KeptAlarms::write(rows, &error) && !m_keepFailed) {
         // No window for it: the clock itself works on, and a message at every keystroke would stop the typing.
         m_keepFailed = true;
-        writeStderrLine(QStringLiteral("The alarms could not be kept: ") + error);
+        //: on the terminal; %1 why
+        writeStderrLine(tr("The alarms could not be kept: %1").arg(error));
     }
 }
 
@@ -326,8 +345,8 @@ void frmAlarm::checkTime(QLineEdit* field)
     const QString text = field->text();
     if (text == kBlankField || TimeText::read(text))
         return;
-    m_services.dialogs.message(MessageRequest { QStringLiteral("Please enter a valid time. Example: 11:59 AM"), {},
-        MessageButtons::Ok, MessageIcon::Critical });
+    m_services.dialogs.message(MessageRequest {
+        tr("Please enter a valid time. Example: 11:59 AM"), {}, MessageButtons::Ok, MessageIcon::Critical });
     field->setText(QString());
 }
 
@@ -362,7 +381,7 @@ void frmAlarm::pickProgram(QLineEdit* field)
 {
     m_CDB.CancelError = true;
     m_CDB.FileName = QString();
-    m_CDB.Filter = kProgramFilter;
+    m_CDB.Filter = tr(kProgramFilter);
     // Linux programs carry no ".exe": the picker also shows every file the person may run.
     if (const std::optional<QString> chosen = showOpen(QString(), true))
         field->setText(*chosen);
@@ -371,7 +390,7 @@ void frmAlarm::pickProgram(QLineEdit* field)
 // The wave picker keeps whatever file name the last pick left, a program's path included.
 void frmAlarm::Command4Clicked()
 {
-    m_CDB.Filter = kWaveFilter;
+    m_CDB.Filter = tr(kWaveFilter);
     if (const std::optional<QString> chosen = showOpen(soundFolder(Text1->text()), false))
         Text1->setText(*chosen);
 }
@@ -423,7 +442,7 @@ void frmAlarm::applyCaptionRule()
 {
     if (!isVisible())
         return; // until first shown, the window keeps the program's name as its caption
-    setWindowTitle(isMinimized() ? TimeText::clockText(m_services.clock.now().time()) : kAlarmCaption);
+    setWindowTitle(isMinimized() ? TimeText::clockText(m_services.clock.now().time()) : tr(kAlarmCaption));
 }
 
 const frmAlarm::ReadCache& frmAlarm::readTime(int field)
@@ -532,7 +551,8 @@ bool frmAlarm::carryOut(const AlarmRow& alarm, const QString& clock, bool missed
 {
     const QPointer<frmAlarm> alive(this);
     if (missed) {
-        QString text = QStringLiteral("Missed alarm at ") + clock;
+        //: %1 the alarm's time of day
+        QString text = tr("Missed alarm at %1").arg(clock);
         if (alarm.actions.testFlag(AlarmAction::Message) && !alarm.message.isEmpty())
             text += QStringLiteral("\n\n") + alarm.message;
         showAlarmMessage(text, nullptr);
@@ -543,7 +563,8 @@ bool frmAlarm::carryOut(const AlarmRow& alarm, const QString& clock, bool missed
     if (alarm.actions.testFlag(AlarmAction::Beep))
         m_services.sound.beep();
     if (alarm.actions.testFlag(AlarmAction::Message)) {
-        showAlarmMessage(alarm.message + QStringLiteral(" at ") + clock, &alarm);
+        //: %1 the alarm's message as typed, %2 its time of day
+        showAlarmMessage(tr("%1 at %2").arg(alarm.message, clock), &alarm);
         if (!alive)
             return false;
     }
@@ -632,8 +653,8 @@ bool frmAlarm::shutDown(bool askFirst)
 {
     if (askFirst) {
         const QPointer<frmAlarm> alive(this);
-        MessageRequest request { QStringLiteral("Are you sure you want to Shut Down your Computer?"),
-            QStringLiteral("Shut Down Computer"), MessageButtons::OkCancel, MessageIcon::Question };
+        MessageRequest request { tr("Are you sure you want to Shut Down your Computer?"), tr("Shut Down Computer"),
+            MessageButtons::OkCancel, MessageIcon::Question };
         request.cancelIsDefault = true;
         const bool sure = m_services.dialogs.message(request) == MessageAnswer::Ok;
         if (!alive)
@@ -645,7 +666,7 @@ bool frmAlarm::shutDown(bool askFirst)
     // outlive this window, so a late refusal is still shown after it has closed.
     m_services.powerOff.powerOff([&dialogs = m_services.dialogs](const QString& reason) {
         // A shutdown that silently did not happen would leave the person believing it had.
-        dialogs.message(MessageRequest { QStringLiteral("The computer could not be shut down.\n\n%1").arg(reason), {},
+        dialogs.message(MessageRequest { tr("The computer could not be shut down.\n\n%1").arg(reason), {},
             MessageButtons::Ok, MessageIcon::Critical });
     });
     return true;
@@ -672,5 +693,6 @@ void frmAlarm::countdownDecided(frmCountdown::Outcome outcome)
     if (outcome == Outcome::ShutDownNow || outcome == Outcome::TimeUp)
         shutDown(false);
     else if (outcome == Outcome::Missed)
-        showAlarmMessage(QStringLiteral("Missed shutdown at ") + TimeText::clockText(m_countdownFor), nullptr);
+        //: %1 the shutdown's time of day
+        showAlarmMessage(tr("Missed shutdown at %1").arg(TimeText::clockText(m_countdownFor)), nullptr);
 }

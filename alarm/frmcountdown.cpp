@@ -23,7 +23,7 @@ frmCountdown::frmCountdown(const QDateTime& now, qint64 monotonicMs)
     , m_startMonotonicMs(monotonicMs)
 {
     setObjectName(QStringLiteral("frmCountdown"));
-    setWindowTitle(QStringLiteral("Shut Down Computer"));
+    setWindowTitle(tr("Shut Down Computer"));
     setWindowIcon(AlarmIcons::windowIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
@@ -37,12 +37,12 @@ void frmCountdown::buildControls()
 {
     lblCountdown = new QLabel(this);
     lblCountdown->setObjectName(QStringLiteral("lblCountdown"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setDefault(true);
-    cmdPostpone = new QPushButton(QStringLiteral("&Postpone %1 Minutes").arg(kPostponeMinutes), this);
+    cmdPostpone = new QPushButton(tr("&Postpone %n Minutes", nullptr, kPostponeMinutes), this);
     cmdPostpone->setObjectName(QStringLiteral("cmdPostpone"));
-    cmdShutDown = new QPushButton(QStringLiteral("Shut &Down Now"), this);
+    cmdShutDown = new QPushButton(tr("Shut &Down Now"), this);
     cmdShutDown->setObjectName(QStringLiteral("cmdShutDown"));
 
     auto* buttons = new QHBoxLayout;
@@ -99,8 +99,9 @@ void frmCountdown::showSecondsLeft(int seconds)
     if (seconds == m_secondsLeft && !lblCountdown->text().isEmpty())
         return;
     m_secondsLeft = seconds;
-    lblCountdown->setText(seconds == 1 ? QStringLiteral("The computer shuts down in 1 second.")
-                                       : QStringLiteral("The computer shuts down in %1 seconds.").arg(seconds));
+    // One second has a sentence of its own: untranslated, %n would say "1 seconds".
+    lblCountdown->setText(seconds == 1 ? tr("The computer shuts down in 1 second.")
+                                       : tr("The computer shuts down in %n seconds.", nullptr, seconds));
 }
 
 void frmCountdown::decide(Outcome outcome)

@@ -10,7 +10,8 @@
 #include <QMessageBox>
 
 namespace {
-const QString kTitle = QStringLiteral("Shut Down Computer");
+constexpr const char* kContext = "ShutdownWarnings";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("ShutdownWarnings", "Shut Down Computer");
 constexpr int kMinutesADay = 24 * 60;
 } // namespace
 
@@ -26,9 +27,15 @@ ShutdownWarnings::~ShutdownWarnings()
 
 QString ShutdownWarnings::text(const QTime& shutdownAt, int minutesLeft)
 {
-    return QStringLiteral("The computer shuts down at %1, in %2.")
-        .arg(TimeText::clockText(shutdownAt),
-            minutesLeft == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutesLeft));
+    // One minute has a sentence of its own: untranslated, %n would say "1 minutes".
+    if (minutesLeft == 1) {
+        //: %1 the shutdown's time of day
+        return QCoreApplication::translate(kContext, "The computer shuts down at %1, in 1 minute.")
+            .arg(TimeText::clockText(shutdownAt));
+    }
+    //: %1 the shutdown's time of day; %n the minutes until then
+    return QCoreApplication::translate(kContext, "The computer shuts down at %1, in %n minutes.", nullptr, minutesLeft)
+        .arg(TimeText::clockText(shutdownAt));
 }
 
 void ShutdownWarnings::tick(const QDateTime& minute, const std::optional<QTime>& shutdownAt)
@@ -55,7 +62,7 @@ void ShutdownWarnings::warn(const QTime& shutdownAt, int minutesLeft)
     const QString program = QCoreApplication::applicationName();
     NotificationRequest request;
     request.application = program;
-    request.summary = kTitle;
+    request.summary = QCoreApplication::translate(kContext, kTitle);
     request.body = text(shutdownAt, minutesLeft);
     request.icon = Suite::desktopId(program);
     request.desktopEntry = Suite::desktopId(program);
@@ -63,7 +70,8 @@ void ShutdownWarnings::warn(const QTime& shutdownAt, int minutesLeft)
         return;
     // No server took it: a window that waits for nobody, the same one for each later warning.
     if (!m_window) {
-        m_window = new QMessageBox(QMessageBox::Information, kTitle, QString(), QMessageBox::Ok);
+        m_window = new QMessageBox(
+            QMessageBox::Information, QCoreApplication::translate(kContext, kTitle), QString(), QMessageBox::Ok);
         m_window->setObjectName(QStringLiteral("ShutdownWarning"));
         m_window->setWindowIcon(AlarmIcons::windowIcon());
         m_window->setWindowModality(Qt::NonModal);

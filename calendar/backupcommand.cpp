@@ -5,11 +5,15 @@
 #include "occasionpaths.h"
 #include "recordsource.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString kPrompt = QStringLiteral("Enter the pathname for the backup copy. Example: A:\\Zuduza.mdb");
-const QString kSucceeded = QStringLiteral("Backup was successfull");
-const QString kFailed = QStringLiteral("Backup Failed, be sure a disk is installed in the selected drive.");
+constexpr const char* kPrompt
+    = QT_TRANSLATE_NOOP("Commands", "Enter the pathname for the backup copy. Example: A:\\Zuduza.mdb");
+constexpr const char* kSucceeded = QT_TRANSLATE_NOOP("Commands", "Backup was successfull");
+constexpr const char* kFailed
+    = QT_TRANSLATE_NOOP("Commands", "Backup Failed, be sure a disk is installed in the selected drive.");
 
 void tell(Services& services, const QString& text)
 {
@@ -27,21 +31,23 @@ void backupOccasionList(RecordSource& source, Services& services)
             source.Update();
         } catch (const StoreError& failure) {
             tell(services,
-                QStringLiteral("The changes to the current occasion could not be saved, so no backup was made.\n\n%1")
+                //: %1 why the change could not be saved
+                QCoreApplication::translate(
+                    "Commands", "The changes to the current occasion could not be saved, so no backup was made.\n\n%1")
                     .arg(failure.description()));
             return;
         }
     }
     CloseAllDatabaseObjects();
 
-    const QString target = services.dialogs.input(kPrompt, kProgramTitle);
+    const QString target = services.dialogs.input(QCoreApplication::translate("Commands", kPrompt), kProgramTitle);
     if (target.isEmpty())
         return;
     try {
         copyDatabase(OccasionPaths::currentDirectoryPath(), target);
     } catch (const StoreError&) {
-        tell(services, kFailed);
+        tell(services, QCoreApplication::translate("Commands", kFailed));
         return;
     }
-    tell(services, kSucceeded);
+    tell(services, QCoreApplication::translate("Commands", kSucceeded));
 }

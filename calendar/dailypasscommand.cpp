@@ -4,6 +4,7 @@
 #include "suitesettings.h"
 #include "userunits.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -25,10 +26,15 @@ void tell(Services& services, const QString& what, const QString& why)
 QString obstacle(Services& services, const QString& program, const QString& listFolder)
 {
     if (const QString missing = services.userManager.unavailable(); !missing.isEmpty())
-        return missing + QStringLiteral(" Nudgeling's daily pass needs one: it is started by a systemd timer.");
+        //: %1 what is missing, a sentence such as "There is no systemd user manager."
+        return QCoreApplication::translate(
+            "Commands", "%1 Nudgeling's daily pass needs one: it is started by a systemd timer.")
+            .arg(missing);
     const QFileInfo target(program);
     if (!target.isFile() || !target.isExecutable())
-        return QStringLiteral("There is no program Nudgeling at %1: it belongs in the same folder as Brightdate.")
+        //: %1 the program file looked for
+        return QCoreApplication::translate(
+            "Commands", "There is no program Nudgeling at %1: it belongs in the same folder as Brightdate.")
             .arg(QDir::toNativeSeparators(program));
     return UserUnits::unrepresentable(program, listFolder);
 }
@@ -41,7 +47,7 @@ void removeUnits()
 
 bool turnOn(Services& services, const QTime& at, const QString& programFolder, const QString& listFolder)
 {
-    const QString failure = QStringLiteral("The daily reminder pass could not be turned on.");
+    const QString failure = QCoreApplication::translate("Commands", "The daily reminder pass could not be turned on.");
     // The folders as systemd wants them: absolute, with no "." or ".." in them.
     const QString program = QDir::cleanPath(QDir(programFolder).absoluteFilePath(QStringLiteral("Nudgeling")));
     const QString folder = QDir::cleanPath(QDir(listFolder).absolutePath());
@@ -74,7 +80,8 @@ bool turnOff(Services& services)
         services.userManager.reload(nullptr);
     done = SuiteSettings::setDailyAt(QString(), done ? &error : nullptr) && done;
     if (!done)
-        tell(services, QStringLiteral("The daily reminder pass could not be turned off."), error);
+        tell(services, QCoreApplication::translate("Commands", "The daily reminder pass could not be turned off."),
+            error);
     return done;
 }
 

@@ -33,7 +33,7 @@ void exportOccasions(RecordSource& source, Services& services, const ExchangeFor
 
     FileSaveRequest request;
     request.fileName = QFileInfo(list).absolutePath() + QStringLiteral("/Zuduza.") + format.suffix;
-    request.filter = format.filter;
+    request.filter = shownText(format.filter);
     request.defaultSuffix = format.suffix;
     const std::optional<QString> path = services.files.saveFile(request);
     if (!path)

@@ -143,11 +143,11 @@ void frmCalendar::buildControls()
     MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSFlexGrid1->setTabKeyNavigation(false); // Tab leaves the grid for Text1
     MSFlexGrid1->setWordWrap(false);
-    MSFlexGrid1->setAccessibleName(QStringLiteral("Occasions"));
+    MSFlexGrid1->setAccessibleName(tr("Occasions"));
     MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(MSFlexGrid1->fontMetrics().height() + 4);
     // Shown while there is no list, where the rows would be.
-    gridPlaceholder = new QLabel(QStringLiteral("No occasion list yet: click Add or Refresh to create one."));
+    gridPlaceholder = new QLabel(tr("No occasion list yet: click Add or Refresh to create one."));
     gridPlaceholder->setObjectName(QStringLiteral("gridPlaceholder"));
     gridPlaceholder->setForegroundRole(QPalette::PlaceholderText);
     gridPlaceholder->hide();
@@ -155,35 +155,50 @@ void frmCalendar::buildControls()
     placeholderLayout->addWidget(gridPlaceholder, 0, Qt::AlignCenter);
 
     Frame1 = makeControl<QGroupBox>(m_client, "Frame1", Twips { 120, 3120, 6735, 1815 });
-    Frame1->setTitle(QStringLiteral("Edit"));
+    Frame1->setTitle(tr("Edit"));
 
     // Access keys (Alt+letter) reach each field through its label and each button; menus hold Alt+F, O and H,
     // so Occasion, Date and "# of Days" take another letter of their word.
     // In creation order: the spinners overlap the right end of their fields and are raised below.
     static constexpr LayoutRow<frmCalendar> kFrame1Layout[] = {
-        { "Name", ControlKind::Label, { 480, 240, 495, 255 }, "&Name", storeIn<&frmCalendar::Name> },
-        { "Text1", ControlKind::Field, { 1320, 240, 3375, 285 }, " ", storeIn<&frmCalendar::Text1>, "Name" },
-        { "Label1", ControlKind::Label, { 480, 600, 735, 255 }, "O&ccasion", storeIn<&frmCalendar::Label1> },
-        { "Text2", ControlKind::Field, { 1320, 600, 3375, 285 }, " ", storeIn<&frmCalendar::Text2>, "Occasion" },
-        { "Label2", ControlKind::Label, { 480, 960, 495, 255 }, "Da&te", storeIn<&frmCalendar::Label2> },
-        { "txtMonth", ControlKind::Field, { 1320, 960, 615, 285 }, "Jan", storeIn<&frmCalendar::txtMonth>, "Month" },
+        { "Name", ControlKind::Label, { 480, 240, 495, 255 }, QT_TRANSLATE_NOOP("frmCalendar", "&Name"),
+            storeIn<&frmCalendar::Name> },
+        { "Text1", ControlKind::Field, { 1320, 240, 3375, 285 }, " ", storeIn<&frmCalendar::Text1>,
+            QT_TRANSLATE_NOOP("frmCalendar", "Name") },
+        { "Label1", ControlKind::Label, { 480, 600, 735, 255 }, QT_TRANSLATE_NOOP("frmCalendar", "O&ccasion"),
+            storeIn<&frmCalendar::Label1> },
+        { "Text2", ControlKind::Field, { 1320, 600, 3375, 285 }, " ", storeIn<&frmCalendar::Text2>,
+            QT_TRANSLATE_NOOP("frmCalendar", "Occasion") },
+        { "Label2", ControlKind::Label, { 480, 960, 495, 255 }, QT_TRANSLATE_NOOP("frmCalendar", "Da&te"),
+            storeIn<&frmCalendar::Label2> },
+        { "txtMonth", ControlKind::Field, { 1320, 960, 615, 285 }, "Jan", storeIn<&frmCalendar::txtMonth>,
+            QT_TRANSLATE_NOOP("frmCalendar", "Month") },
         { "VScroll2", ControlKind::ScrollBar, { 1800, 960, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll2>,
-            "Month" },
-        { "TxtDay", ControlKind::Field, { 2160, 960, 495, 285 }, "1", storeIn<&frmCalendar::TxtDay>, "Day" },
+            QT_TRANSLATE_NOOP("frmCalendar", "Month") },
+        { "TxtDay", ControlKind::Field, { 2160, 960, 495, 285 }, "1", storeIn<&frmCalendar::TxtDay>,
+            QT_TRANSLATE_NOOP("frmCalendar", "Day") },
         { "VScroll3", ControlKind::ScrollBar, { 2520, 960, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll3>,
-            "Day" },
-        { "txtYear", ControlKind::Field, { 2880, 960, 735, 285 }, "2000", storeIn<&frmCalendar::txtYear>, "Year" },
+            QT_TRANSLATE_NOOP("frmCalendar", "Day") },
+        { "txtYear", ControlKind::Field, { 2880, 960, 735, 285 }, "2000", storeIn<&frmCalendar::txtYear>,
+            QT_TRANSLATE_NOOP("frmCalendar", "Year") },
         { "VScroll4", ControlKind::ScrollBar, { 3360, 960, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll4>,
-            "Year" },
-        { "Label3", ControlKind::Label, { 480, 1320, 735, 255 }, "&Zuduza in", storeIn<&frmCalendar::Label3> },
-        { "Text3", ControlKind::Field, { 1320, 1320, 495, 285 }, " ", storeIn<&frmCalendar::Text3>, "Zuduza in" },
+            QT_TRANSLATE_NOOP("frmCalendar", "Year") },
+        { "Label3", ControlKind::Label, { 480, 1320, 735, 255 }, QT_TRANSLATE_NOOP("frmCalendar", "&Zuduza in"),
+            storeIn<&frmCalendar::Label3> },
+        { "Text3", ControlKind::Field, { 1320, 1320, 495, 285 }, " ", storeIn<&frmCalendar::Text3>,
+            QT_TRANSLATE_NOOP("frmCalendar", "Zuduza in") },
         { "VScroll1", ControlKind::ScrollBar, { 1800, 1320, 255, 285 }, nullptr, storeIn<&frmCalendar::VScroll1>,
-            "Zuduza in" },
-        { "Label4", ControlKind::Label, { 2040, 1320, 495, 255 }, "Days", storeIn<&frmCalendar::Label4> },
-        { "cmdAdd2", ControlKind::Button, { 5160, 240, 1095, 255 }, "&Add", storeIn<&frmCalendar::cmdAdd2> },
-        { "cmdDelete", ControlKind::Button, { 5160, 600, 1095, 255 }, "&Delete", storeIn<&frmCalendar::cmdDelete> },
-        { "cmdDays", ControlKind::Button, { 5160, 960, 1095, 255 }, "# of Da&ys", storeIn<&frmCalendar::cmdDays> },
-        { "cmdSave", ControlKind::Button, { 5160, 1320, 1095, 255 }, "&Refresh", storeIn<&frmCalendar::cmdSave> },
+            QT_TRANSLATE_NOOP("frmCalendar", "Zuduza in") },
+        { "Label4", ControlKind::Label, { 2040, 1320, 495, 255 }, QT_TRANSLATE_NOOP("frmCalendar", "Days"),
+            storeIn<&frmCalendar::Label4> },
+        { "cmdAdd2", ControlKind::Button, { 5160, 240, 1095, 255 }, QT_TRANSLATE_NOOP("frmCalendar", "&Add"),
+            storeIn<&frmCalendar::cmdAdd2> },
+        { "cmdDelete", ControlKind::Button, { 5160, 600, 1095, 255 }, QT_TRANSLATE_NOOP("frmCalendar", "&Delete"),
+            storeIn<&frmCalendar::cmdDelete> },
+        { "cmdDays", ControlKind::Button, { 5160, 960, 1095, 255 }, QT_TRANSLATE_NOOP("frmCalendar", "# of Da&ys"),
+            storeIn<&frmCalendar::cmdDays> },
+        { "cmdSave", ControlKind::Button, { 5160, 1320, 1095, 255 }, QT_TRANSLATE_NOOP("frmCalendar", "&Refresh"),
+            storeIn<&frmCalendar::cmdSave> },
     };
     makeControls(*this, Frame1, kFrame1Layout);
 
@@ -210,10 +225,11 @@ void frmCalendar::buildToolbar()
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(QSize(16, 16));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const char* key : { "Alarm", "Print", "Backup", "Help" }) {
+    // The key stays English: the buttons are found and told apart by it; what they say is translated.
+    for (const char* key : { QT_TR_NOOP("Alarm"), QT_TR_NOOP("Print"), QT_TR_NOOP("Backup"), QT_TR_NOOP("Help") }) {
         const QString word = QString::fromLatin1(key);
-        QAction* action = Toolbar1->addAction(CalendarIcons::toolbarIcon(word), word);
-        action->setToolTip(word);
+        QAction* action = Toolbar1->addAction(CalendarIcons::toolbarIcon(word), tr(key));
+        action->setToolTip(tr(key));
         action->setData(word);
         QWidget* button = Toolbar1->widgetForAction(action);
         button->setObjectName(QStringLiteral("Toolbar1_") + word);
@@ -231,89 +247,89 @@ void frmCalendar::buildMenus()
     auto separator
         = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
 
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuAlarm = entry(mnuFile, "mnuAlarm", QStringLiteral("&Alarm"));
+    mnuAlarm = entry(mnuFile, "mnuAlarm", tr("&Alarm"));
     separator(mnuFile, "mnuSep1");
-    mnuPrint = entry(mnuFile, "mnuPrint", QStringLiteral("&Print"));
+    mnuPrint = entry(mnuFile, "mnuPrint", tr("&Print"));
     mnuPrint->setShortcut(QKeySequence::Print);
     separator(mnuFile, "mnuSep3");
     // The exchange table gives the entries: its imports, then its exports, each in the table's order.
     for (const ExchangeFormat& format : exchangeFormats()) {
         if (format.read)
-            mnuImports << FormatEntry {
-                entry(mnuFile, QString(QStringLiteral("mnuImport") + format.name), format.importCaption), &format
-            };
+            mnuImports << FormatEntry { entry(mnuFile, QString(QStringLiteral("mnuImport") + format.name),
+                                            shownText(format.importCaption)),
+                &format };
     }
     separator(mnuFile, "mnuSep4");
     for (const ExchangeFormat& format : exchangeFormats()) {
         if (format.write)
-            mnuExports << FormatEntry {
-                entry(mnuFile, QString(QStringLiteral("mnuExport") + format.name), format.exportCaption), &format
-            };
+            mnuExports << FormatEntry { entry(mnuFile, QString(QStringLiteral("mnuExport") + format.name),
+                                            shownText(format.exportCaption)),
+                &format };
     }
-    mnuPublish = entry(mnuFile, "mnuPublish", QStringLiteral("P&ublish to Calendar Server…"));
+    mnuPublish = entry(mnuFile, "mnuPublish", tr("P&ublish to Calendar Server…"));
     separator(mnuFile, "mnuSep2");
-    mnuExit = entry(mnuFile, "mnuExit", QStringLiteral("&Exit"));
+    mnuExit = entry(mnuFile, "mnuExit", tr("&Exit"));
     mnuExit->setShortcut(QKeySequence::Quit);
 
-    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions = menuBar()->addMenu(tr("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuBackup = entry(mnuOptions, "mnuBackup", QStringLiteral("&Backup"));
+    mnuBackup = entry(mnuOptions, "mnuBackup", tr("&Backup"));
     separator(mnuOptions, "mnuSepe");
-    mnuStart = entry(mnuOptions, "mnuStart", QStringLiteral("A&dd Nudgeling to StartUp"));
+    mnuStart = entry(mnuOptions, "mnuStart", tr("A&dd Nudgeling to StartUp"));
     separator(mnuOptions, "mnuSep5");
-    mnuFeb29 = mnuOptions->addMenu(QStringLiteral("29 &February in Common Years"));
+    mnuFeb29 = mnuOptions->addMenu(tr("29 &February in Common Years"));
     mnuFeb29->setObjectName(QStringLiteral("mnuFeb29"));
     mnuFeb29->menuAction()->setObjectName(QStringLiteral("mnuFeb29"));
     mnuFeb29Group = new QActionGroup(this);
-    mnuFeb29Feb28 = entry(mnuFeb29, "mnuFeb29Feb28", QStringLiteral("On &28 February"));
-    mnuFeb29Mar1 = entry(mnuFeb29, "mnuFeb29Mar1", QStringLiteral("On &1 March"));
+    mnuFeb29Feb28 = entry(mnuFeb29, "mnuFeb29Feb28", tr("On &28 February"));
+    mnuFeb29Mar1 = entry(mnuFeb29, "mnuFeb29Mar1", tr("On &1 March"));
     for (QAction* choice : { mnuFeb29Feb28, mnuFeb29Mar1 }) {
         choice->setCheckable(true);
         mnuFeb29Group->addAction(choice);
     }
     showFeb29Rule();
-    mnuMissed = settingEntry(entry(mnuOptions, "mnuMissed", QStringLiteral("Show &Missed Occasions")),
+    mnuMissed = settingEntry(entry(mnuOptions, "mnuMissed", tr("Show &Missed Occasions")),
         { &SuiteSettings::missedOccasions, &SuiteSettings::setMissedOccasions,
-            "The choice for missed occasions could not be kept." });
-    mnuNotify = settingEntry(entry(mnuOptions, "mnuNotify", QStringLiteral("Show Reminders as &Notifications")),
+            QT_TR_NOOP("The choice for missed occasions could not be kept.") });
+    mnuNotify = settingEntry(entry(mnuOptions, "mnuNotify", tr("Show Reminders as &Notifications")),
         { &SuiteSettings::reminderNotifications, &SuiteSettings::setReminderNotifications,
-            "The choice for notifications could not be kept." });
-    mnuShutWarn = entry(mnuOptions, "mnuShutWarn", QStringLiteral("Shutdown &Warnings…"));
+            QT_TR_NOOP("The choice for notifications could not be kept.") });
+    mnuShutWarn = entry(mnuOptions, "mnuShutWarn", tr("Shutdown &Warnings…"));
     // The alarm clock's choices live here too: Chimewatch has no menu bar.
-    mnuAlarmNotify = settingEntry(entry(mnuOptions, "mnuAlarmNotify", QStringLiteral("Show &Alarms as Notifications")),
+    mnuAlarmNotify = settingEntry(entry(mnuOptions, "mnuAlarmNotify", tr("Show &Alarms as Notifications")),
         { &AlarmSettings::notifications, &AlarmSettings::setNotifications,
-            "The choice for alarm notifications could not be kept." });
-    mnuSnooze = mnuOptions->addMenu(QStringLiteral("&Snooze Alarms"));
+            QT_TR_NOOP("The choice for alarm notifications could not be kept.") });
+    mnuSnooze = mnuOptions->addMenu(tr("&Snooze Alarms"));
     mnuSnooze->setObjectName(QStringLiteral("mnuSnooze"));
     mnuSnooze->menuAction()->setObjectName(QStringLiteral("mnuSnooze"));
     mnuSnoozeGroup = new QActionGroup(this);
-    const std::pair<const char*, const char*> snoozeChoices[]
-        = { { "mnuSnooze0", "&Off" }, { "mnuSnooze5", "&5 Minutes" }, { "mnuSnooze10", "1&0 Minutes" },
-              { "mnuSnooze15", "15 &Minutes" }, { "mnuSnooze30", "&30 Minutes" } };
+    const std::pair<const char*, const char*> snoozeChoices[] = { { "mnuSnooze0", QT_TR_NOOP("&Off") },
+        { "mnuSnooze5", QT_TR_NOOP("&5 Minutes") }, { "mnuSnooze10", QT_TR_NOOP("1&0 Minutes") },
+        { "mnuSnooze15", QT_TR_NOOP("15 &Minutes") }, { "mnuSnooze30", QT_TR_NOOP("&30 Minutes") } };
     for (const auto& [name, caption] : snoozeChoices) {
-        QAction* choice = entry(mnuSnooze, name, QString::fromLatin1(caption));
+        QAction* choice = entry(mnuSnooze, name, tr(caption));
         choice->setCheckable(true);
         choice->setData(QString::fromLatin1(name).mid(int(qstrlen("mnuSnooze"))).toInt());
         mnuSnoozeGroup->addAction(choice);
     }
     // Kept from the next change of a row on; turned off, the rows kept so far are removed.
-    mnuKeep = settingEntry(entry(mnuOptions, "mnuKeep", QStringLiteral("&Keep Alarms")),
+    mnuKeep = settingEntry(entry(mnuOptions, "mnuKeep", tr("&Keep Alarms")),
         { &AlarmSettings::keepAlarms, &AlarmSettings::setKeepAlarms,
-            "The choice for keeping alarms could not be kept." });
+            QT_TR_NOOP("The choice for keeping alarms could not be kept.") });
     showSnoozeChoice();
-    mnuDaily = entry(mnuOptions, "mnuDaily", QStringLiteral("Daily Reminder &Pass…"));
+    mnuDaily = entry(mnuOptions, "mnuDaily", tr("Daily Reminder &Pass…"));
     mnuDaily->setCheckable(true);
     showDailyChoice();
     // Nudgeling's next pass reads the choice; where to publish is set apart (Publish/Url).
-    mnuPublishAtLogin = settingEntry(entry(mnuOptions, "mnuPublishAtLogin", QStringLiteral("Publish at &Login")),
+    mnuPublishAtLogin = settingEntry(entry(mnuOptions, "mnuPublishAtLogin", tr("Publish at &Login")),
         { &SuiteSettings::publishAtLogin, &SuiteSettings::setPublishAtLogin,
-            "The choice to publish at login could not be kept." });
+            QT_TR_NOOP("The choice to publish at login could not be kept.") });
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuContents = entry(mnuHelp, "mnuContents", QStringLiteral("&Contents"));
+    mnuContents = entry(mnuHelp, "mnuContents", tr("&Contents"));
     mnuContents->setShortcut(QKeySequence::HelpContents);
 }
 
@@ -386,7 +402,7 @@ void frmCalendar::openRecordSource()
 {
     if (!offerMissingList())
         return;
-    attempt(QStringLiteral("The occasion list could not be opened."), [this] { m_data1.Refresh(); });
+    attempt(tr("The occasion list could not be opened."), [this] { m_data1.Refresh(); });
 }
 
 bool frmCalendar::offerMissingList()
@@ -397,17 +413,17 @@ bool frmCalendar::offerMissingList()
         return true;
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
     MessageRequest offer;
-    offer.text = QStringLiteral("There is no occasion list (%1) in the folder %2.\n\n"
-                                "Create an empty occasion list there?")
+    offer.text = tr("There is no occasion list (%1) in the folder %2.\n\n"
+                    "Create an empty occasion list there?")
                      .arg(OccasionPaths::kFileName, folder);
     offer.buttons = MessageButtons::OkCancel;
-    offer.okCaption = QStringLiteral("Create");
+    offer.okCaption = tr("Create");
     offer.icon = MessageIcon::Question;
     if (m_services.dialogs.message(offer) != MessageAnswer::Ok) {
         gridPlaceholder->show(); // the empty grid says how to make a list
         return false;
     }
-    return attempt(QStringLiteral("The occasion list could not be created."), [&path] { createOccasionList(path); });
+    return attempt(tr("The occasion list could not be created."), [&path] { createOccasionList(path); });
 }
 
 void frmCalendar::Data1CurrentRowChanged()
@@ -434,11 +450,11 @@ void frmCalendar::boundFieldEdited(OccasionColumn column, const QString& text)
     const std::optional<QString> reason = failureOf([&] { m_data1.setField(column, text); });
     if (!reason)
         return;
-    const QString failure = QStringLiteral("The change could not be made.");
+    const QString failure = tr("The change could not be made.");
     if (!m_data1.isOpen()) {
         reportFailure(failure,
-            QStringLiteral("The occasion list is not open (a backup closes it, for one). Click "
-                           "Refresh to open it, then make the change."));
+            tr("The occasion list is not open (a backup closes it, for one). Click "
+               "Refresh to open it, then make the change."));
         return;
     }
     reportFailure(failure, *reason);
@@ -467,13 +483,13 @@ void frmCalendar::Data1Reopened()
 
 void frmCalendar::refillGrid()
 {
-    attempt(QStringLiteral("The occasion list could not be read."), [this] { m_model->refill(); });
+    attempt(tr("The occasion list could not be read."), [this] { m_model->refill(); });
     setGridColumnWidths();
 }
 
 void frmCalendar::gridDamageFound(const QString& description)
 {
-    reportFailure(QStringLiteral("The occasion list could not be read to its end."), description);
+    reportFailure(tr("The occasion list could not be read to its end."), description);
 }
 
 // Each column as wide as its head and the texts of the rows fetched so far (a page: a long list stays quick),
@@ -558,7 +574,7 @@ void frmCalendar::MSFlexGrid1Activated(const QModelIndex& index)
 void frmCalendar::MSFlexGrid1DblClick()
 {
     const QString text = MSFlexGrid1->currentIndex().data().toString();
-    attempt(QStringLiteral("The occasion could not be found."), [this, &text] {
+    attempt(tr("The occasion could not be found."), [this, &text] {
         m_data1.reopenIfClosed(); // the find goes by the text clicked, also when the row shown has gone
         writePendingEdit();
         m_data1.setIndex(QStringLiteral("Name"));
@@ -574,7 +590,7 @@ void frmCalendar::cmdAdd2Clicked()
 {
     if (!offerMissingList())
         return;
-    attempt(QStringLiteral("A new occasion could not be begun."), [this] {
+    attempt(tr("A new occasion could not be begun."), [this] {
         m_data1.Refresh();
         m_data1.AddNew();
         Text1->setFocus();
@@ -583,12 +599,12 @@ void frmCalendar::cmdAdd2Clicked()
 
 void frmCalendar::cmdDeleteClicked()
 {
-    const QString failure = QStringLiteral("The occasion could not be deleted.");
+    const QString failure = tr("The occasion could not be deleted.");
     attempt(failure, [this, &failure] {
         if (!m_data1.reopenIfClosed()) {
             reportFailure(failure,
-                QStringLiteral("The occasion that was shown is no longer in %1; another program may have removed "
-                               "it.")
+                tr("The occasion that was shown is no longer in %1; another program may have removed "
+                   "it.")
                     .arg(m_data1.DatabaseName()));
             return;
         }
@@ -596,8 +612,9 @@ void frmCalendar::cmdDeleteClicked()
         // written) the store refuses, and its reason is what the user sees.
         if (m_data1.currentKey()) {
             MessageRequest question;
-            question.text = QStringLiteral("Are you sure you want to delete ") + Text1->text();
-            question.title = QStringLiteral("Delete");
+            //: %1 the name of the occasion's person, as typed
+            question.text = tr("Are you sure you want to delete %1").arg(Text1->text());
+            question.title = tr("Delete");
             question.buttons = MessageButtons::OkCancel;
             question.icon = MessageIcon::Critical;
             question.cancelIsDefault = true;
@@ -627,7 +644,7 @@ void frmCalendar::cmdDaysClicked()
         shown.occasion = Text2->text();
         message.text = inDaysSentence(shown, *next);
     } else {
-        message.text = QStringLiteral("The Date you entered is invalid!");
+        message.text = tr("The Date you entered is invalid!");
         message.icon = MessageIcon::Critical;
     }
     m_services.dialogs.message(message);
@@ -637,7 +654,7 @@ void frmCalendar::cmdSaveClicked()
 {
     if (!offerMissingList())
         return;
-    attempt(QStringLiteral("The occasion list could not be refreshed."), [this] { m_data1.Refresh(); });
+    attempt(tr("The occasion list could not be refreshed."), [this] { m_data1.Refresh(); });
 }
 
 // ---- The spinners -----------------------------------------------------------------------------
@@ -730,12 +747,12 @@ bool frmCalendar::attempt(const QString& failure, const std::function<void()>& c
 
 void frmCalendar::mnuAlarmTriggered()
 {
-    attempt(QStringLiteral("The alarm clock could not be shown."), [this] { showAlarmWindow(); });
+    attempt(tr("The alarm clock could not be shown."), [this] { showAlarmWindow(); });
 }
 
 void frmCalendar::mnuPrintTriggered()
 {
-    attempt(QStringLiteral("The occasion list could not be printed."), [this] { runPrint(); });
+    attempt(tr("The occasion list could not be printed."), [this] { runPrint(); });
 }
 
 void frmCalendar::mnuExitTriggered()
@@ -745,12 +762,12 @@ void frmCalendar::mnuExitTriggered()
 
 void frmCalendar::mnuBackupTriggered()
 {
-    attempt(QStringLiteral("The backup could not be made."), [this] { runBackup(); });
+    attempt(tr("The backup could not be made."), [this] { runBackup(); });
 }
 
 void frmCalendar::mnuStartTriggered()
 {
-    attempt(QStringLiteral("Nudgeling could not be added to the startup programs."), [this] {
+    attempt(tr("Nudgeling could not be added to the startup programs."), [this] {
         addNudgelingToStartup(
             m_services, QCoreApplication::applicationDirPath(), QFileInfo(m_data1.DatabaseName()).absolutePath());
     });
@@ -758,22 +775,23 @@ void frmCalendar::mnuStartTriggered()
 
 void frmCalendar::mnuContentsTriggered()
 {
-    attempt(QStringLiteral("The help could not be shown."), [this] { runHelp(); });
+    attempt(tr("The help could not be shown."), [this] { runHelp(); });
 }
 
 void frmCalendar::mnuImportTriggered(const ExchangeFormat& format)
 {
-    attempt(format.importFailure, [this, &format] { importOccasions(m_data1, m_services, m_importPreview, format); });
+    attempt(shownText(format.importFailure),
+        [this, &format] { importOccasions(m_data1, m_services, m_importPreview, format); });
 }
 
 void frmCalendar::mnuExportTriggered(const ExchangeFormat& format)
 {
-    attempt(format.exportFailure, [this, &format] { exportOccasions(m_data1, m_services, format); });
+    attempt(shownText(format.exportFailure), [this, &format] { exportOccasions(m_data1, m_services, format); });
 }
 
 void frmCalendar::mnuPublishTriggered()
 {
-    attempt(QStringLiteral("The publish window could not be shown."), [this] {
+    attempt(tr("The publish window could not be shown."), [this] {
         m_publishWindow.showPublish(this, [this] {
             writePendingEdit();
             return readOccasions(m_data1.DatabaseName());
@@ -786,7 +804,7 @@ void frmCalendar::mnuFeb29Triggered(QAction* choice)
     const Feb29Rule rule = choice == mnuFeb29Mar1 ? Feb29Rule::ObservedOnMar1 : Feb29Rule::ObservedOnFeb28;
     QString error;
     if (!SuiteSettings::setFeb29Rule(rule, &error)) {
-        reportFailure(QStringLiteral("The choice for 29 February could not be kept."), error);
+        reportFailure(tr("The choice for 29 February could not be kept."), error);
         showFeb29Rule();
     }
 }
@@ -801,7 +819,7 @@ QAction* frmCalendar::settingEntry(QAction* action, const SettingChoice& choice)
     connect(action, &QAction::triggered, this, [this, action, choice](bool checked) {
         QString error;
         if (!choice.write(checked, &error)) {
-            reportFailure(QString::fromLatin1(choice.failure), error);
+            reportFailure(tr(choice.failure), error);
             action->setChecked(choice.read());
         }
     });
@@ -819,17 +837,17 @@ void frmCalendar::mnuShutWarnTriggered()
 {
     const QString current = WarnMinutes::write(WarnMinutes::chosen());
     const QString typed = m_services.dialogs.input(
-        QStringLiteral("Minutes before the alarm clock's shutdown time at which to warn, such as 10,5,1; "
-                       "0 for no warnings. Now: %1")
-            .arg(current.isEmpty() ? QStringLiteral("no warnings") : current),
-        QStringLiteral("Shutdown Warnings"));
+        tr("Minutes before the alarm clock's shutdown time at which to warn, such as 10,5,1; "
+           "0 for no warnings. Now: %1")
+            .arg(current.isEmpty() ? tr("no warnings") : current),
+        tr("Shutdown Warnings"));
     if (typed.isEmpty())
         return; // cancelled
     const std::optional<QList<int>> minutes = WarnMinutes::read(typed);
     if (!minutes) {
-        m_services.dialogs.message(MessageRequest { QStringLiteral("\"%1\" is not a list of minutes. Type whole "
-                                                                   "minutes from 1 to %2 separated by commas, "
-                                                                   "such as 10,5,1, or 0 for no warnings.")
+        m_services.dialogs.message(MessageRequest { tr("\"%1\" is not a list of minutes. Type whole "
+                                                       "minutes from 1 to %2 separated by commas, "
+                                                       "such as 10,5,1, or 0 for no warnings.")
                                                         .arg(typed)
                                                         .arg(WarnMinutes::kLongest),
             {}, MessageButtons::Ok, MessageIcon::Critical });
@@ -837,14 +855,14 @@ void frmCalendar::mnuShutWarnTriggered()
     }
     QString error;
     if (!WarnMinutes::choose(*minutes, &error))
-        reportFailure(QStringLiteral("The choice for shutdown warnings could not be kept."), error);
+        reportFailure(tr("The choice for shutdown warnings could not be kept."), error);
 }
 
 void frmCalendar::mnuSnoozeTriggered(QAction* choice)
 {
     QString error;
     if (!AlarmSettings::setSnoozeMinutes(choice->data().toInt(), &error)) {
-        reportFailure(QStringLiteral("The choice for snoozing alarms could not be kept."), error);
+        reportFailure(tr("The choice for snoozing alarms could not be kept."), error);
         showSnoozeChoice();
     }
 }
@@ -859,17 +877,17 @@ void frmCalendar::showSnoozeChoice()
 
 void frmCalendar::mnuDailyTriggered(bool checked)
 {
-    attempt(QStringLiteral("The daily reminder pass could not be changed."), [this, checked] {
+    attempt(tr("The daily reminder pass could not be changed."), [this, checked] {
         QTime at;
         if (checked) {
             const QString typed = m_services.dialogs.input(
-                QStringLiteral("At what time of day should Nudgeling remind you? (for example 6:30 PM or 18:30)"),
-                QStringLiteral("Daily Reminder Pass"));
+                tr("At what time of day should Nudgeling remind you? (for example 6:30 PM or 18:30)"),
+                tr("Daily Reminder Pass"));
             at = readDailyTime(typed);
             // Cancel, or nothing typed, leaves the pass off.
             if (!typed.isEmpty() && !at.isValid())
-                m_services.dialogs.message(MessageRequest { QStringLiteral("\"%1\" is not a time of day. Type it as "
-                                                                           "6:30 PM or 18:30.")
+                m_services.dialogs.message(MessageRequest { tr("\"%1\" is not a time of day. Type it as "
+                                                               "6:30 PM or 18:30.")
                                                                 .arg(typed),
                     kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation });
             if (!at.isValid())
@@ -934,9 +952,9 @@ bool frmCalendar::closingSteps(Closing how)
 MessageAnswer frmCalendar::askAboutUnsavedChange(const QString& reason)
 {
     MessageRequest question;
-    question.text = QStringLiteral("The last change could not be saved.\n\n%1\n\n"
-                                   "Retry to try again, Discard to close without the change, or Cancel to keep "
-                                   "the window open with the change.")
+    question.text = tr("The last change could not be saved.\n\n%1\n\n"
+                       "Retry to try again, Discard to close without the change, or Cancel to keep "
+                       "the window open with the change.")
                         .arg(reason);
     question.buttons = MessageButtons::RetryDiscardCancel;
     question.icon = MessageIcon::Exclamation;

@@ -66,7 +66,7 @@ void importOccasions(RecordSource& source, Services& services, IImportPreview& p
 {
     Q_ASSERT(format.read);
     FileOpenRequest request;
-    request.filter = format.filter;
+    request.filter = shownText(format.filter);
     const std::optional<QString> path = services.files.openFile(request);
     if (!path)
         return;
@@ -89,7 +89,7 @@ void importOccasions(RecordSource& source, Services& services, IImportPreview& p
         return;
     }
     if (offer->refused) {
-        tell(services, format.refusal.arg(*path), MessageIcon::Critical);
+        tell(services, shownText(format.refusal).arg(*path), MessageIcon::Critical);
         return;
     }
 
@@ -113,7 +113,7 @@ void importOccasions(RecordSource& source, Services& services, IImportPreview& p
     }
 
     ImportPreviewRequest shown;
-    shown.title = format.importTitle;
+    shown.title = shownText(format.importTitle);
     shown.file = *path;
     shown.skipped = skipped;
     shown.zuduzaIn = kProposedZuduzaIn;

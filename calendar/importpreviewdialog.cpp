@@ -49,9 +49,8 @@ ImportPreviewDialog::ImportPreviewDialog(const ImportPreviewRequest& request, QW
 
     tblRows = new QTableWidget(int(m_rows.size()), ColumnCount, this);
     tblRows->setObjectName(QStringLiteral("tblRows"));
-    tblRows->setAccessibleName(QStringLiteral("Occasions to add"));
-    tblRows->setHorizontalHeaderLabels(
-        { QStringLiteral("Name"), QStringLiteral("Occasion"), QStringLiteral("Date"), QStringLiteral("Zuduza in") });
+    tblRows->setAccessibleName(tr("Occasions to add"));
+    tblRows->setHorizontalHeaderLabels({ tr("Name"), tr("Occasion"), tr("Date"), tr("Zuduza in") });
     tblRows->verticalHeader()->hide();
     tblRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblRows->setSelectionMode(QAbstractItemView::NoSelection);
@@ -63,20 +62,20 @@ ImportPreviewDialog::ImportPreviewDialog(const ImportPreviewRequest& request, QW
         tblRows->setItem(row, ZuduzaInColumn, new QTableWidgetItem(shown.zuduzaIn));
     }
 
-    auto* label = new QLabel(QStringLiteral("&Zuduza in"), this);
+    auto* label = new QLabel(tr("&Zuduza in"), this);
     spnZuduzaIn = new QSpinBox(this);
     spnZuduzaIn->setObjectName(QStringLiteral("spnZuduzaIn"));
     spnZuduzaIn->setRange(0, kMostDaysAhead);
     spnZuduzaIn->setValue(request.zuduzaIn);
     label->setBuddy(spnZuduzaIn);
-    auto* days = new QLabel(QStringLiteral("Days, for every occasion without its own"), this);
+    auto* days = new QLabel(tr("Days, for every occasion without its own"), this);
     auto* zuduzaRow = new QHBoxLayout;
     zuduzaRow->addWidget(label);
     zuduzaRow->addWidget(spnZuduzaIn);
     zuduzaRow->addWidget(days, 1);
 
     buttons = new QDialogButtonBox(this);
-    QPushButton* add = buttons->addButton(QStringLiteral("&Add"), QDialogButtonBox::AcceptRole);
+    QPushButton* add = buttons->addButton(tr("&Add"), QDialogButtonBox::AcceptRole);
     add->setObjectName(QStringLiteral("cmdAdd"));
     add->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));

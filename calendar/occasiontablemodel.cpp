@@ -57,11 +57,20 @@ QVariant OccasionTableModel::data(const QModelIndex& index, int role) const
     return index.column() < row.size() ? row.at(index.column()) : QString();
 }
 
+namespace {
+// The headings the grid shows, for lupdate: the columns keep their names in the list.
+[[maybe_unused]] constexpr const char* kHeadings[]
+    = { QT_TRANSLATE_NOOP("OccasionTableModel", "Name"), QT_TRANSLATE_NOOP("OccasionTableModel", "Occasion"),
+          QT_TRANSLATE_NOOP("OccasionTableModel", "Month"), QT_TRANSLATE_NOOP("OccasionTableModel", "Day"),
+          QT_TRANSLATE_NOOP("OccasionTableModel", "Year"), QT_TRANSLATE_NOOP("OccasionTableModel", "Zuduza in") };
+} // namespace
+
 QVariant OccasionTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_columns.size())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return m_columns.at(section);
+    // The list's own column names, shown in the person's language.
+    return tr(m_columns.at(section).toUtf8().constData());
 }
 
 Qt::ItemFlags OccasionTableModel::flags(const QModelIndex& index) const

@@ -117,8 +117,9 @@ int printOccasionRows(QPrinter& printer, const QString& databasePath)
 
     QPainter painter;
     if (!painter.begin(&printer))
-        throw PrintError(QStringLiteral("No printer is ready to print on, so the occasion list was not printed. "
-                                        "Install a printer, make it the default one and try again."));
+        throw PrintError(QCoreApplication::translate("Commands",
+            "No printer is ready to print on, so the occasion list was not printed. "
+            "Install a printer, make it the default one and try again."));
     // Twips through the printer's resolution; its coordinates start at the printable area's top left.
     const auto pixels
         = [&printer](int twips) { return qRound(qreal(twips) * printer.resolution() / PrintLayout::kTwipsPerInch); };
@@ -161,7 +162,8 @@ void printOccasionList(QWidget* window, Services& services, const QString& datab
         } catch (const PrintError& error) {
             failure = error.description();
         } catch (const StoreError& error) {
-            failure = QStringLiteral("The occasion list could not be printed.\n\n%1").arg(error.description());
+            failure = QCoreApplication::translate("Commands", "The occasion list could not be printed.\n\n%1")
+                          .arg(error.description());
         }
     }
     if (!failure.isEmpty())

@@ -26,7 +26,7 @@ PublishDialog::PublishDialog(
     , m_rows(std::move(rows))
 {
     setObjectName(QStringLiteral("PublishDialog"));
-    setWindowTitle(QStringLiteral("Publish to Calendar Server"));
+    setWindowTitle(tr("Publish to Calendar Server"));
 
     auto field = [this](const char* name) {
         auto* edit = new QLineEdit(this);
@@ -38,12 +38,12 @@ PublishDialog::PublishDialog(
     txtUser = field("txtUser");
     txtPassword = field("txtPassword");
     txtPassword->setEchoMode(QLineEdit::Password);
-    chkRemember = new QCheckBox(QStringLiteral("&Remember password"), this);
+    chkRemember = new QCheckBox(tr("&Remember password"), this);
     chkRemember->setObjectName(QStringLiteral("chkRemember"));
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Collection URL"), txtUrl);
-    form->addRow(QStringLiteral("&User name"), txtUser);
-    form->addRow(QStringLiteral("Pass&word"), txtPassword);
+    form->addRow(tr("&Collection URL"), txtUrl);
+    form->addRow(tr("&User name"), txtUser);
+    form->addRow(tr("Pass&word"), txtPassword);
     form->addRow(QString(), chkRemember);
 
     lblStatus = new QLabel(this);
@@ -52,7 +52,7 @@ PublishDialog::PublishDialog(
     lblStatus->setWordWrap(true);
     prgPublish = new QProgressBar(this);
     prgPublish->setObjectName(QStringLiteral("prgPublish"));
-    prgPublish->setAccessibleName(QStringLiteral("Publish progress"));
+    prgPublish->setAccessibleName(tr("Publish progress"));
     prgPublish->setRange(0, 1);
     prgPublish->setValue(0);
 
@@ -62,11 +62,11 @@ PublishDialog::PublishDialog(
         made->setAutoDefault(false);
         return made;
     };
-    cmdPublish = button(QStringLiteral("&Publish Now"), "cmdPublish");
+    cmdPublish = button(tr("&Publish Now"), "cmdPublish");
     cmdPublish->setDefault(true);
-    cmdCancel = button(QStringLiteral("Cancel"), "cmdCancel");
+    cmdCancel = button(tr("Cancel"), "cmdCancel");
     cmdCancel->setEnabled(false);
-    cmdClose = button(QStringLiteral("C&lose"), "cmdClose");
+    cmdClose = button(tr("C&lose"), "cmdClose");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdPublish);
@@ -92,7 +92,7 @@ PublishDialog::PublishDialog(
             chkRemember->setChecked(true);
             m_remembered = true;
         } else if (!remembered.error.isEmpty()) {
-            lblStatus->setText(QStringLiteral("No password can be remembered: %1.").arg(remembered.error));
+            lblStatus->setText(tr("No password can be remembered: %1.").arg(remembered.error));
         }
     }
     resize(520, sizeHint().height());
@@ -125,17 +125,17 @@ void PublishDialog::tell(MessageIcon icon, const QString& text)
 bool PublishDialog::keepAccount(const QString& url, const QString& user, bool passwordTyped)
 {
     if (const QString refused = DavCalendarServer::refusal(QUrl(url, QUrl::StrictMode)); !refused.isEmpty()) {
-        tell(MessageIcon::Exclamation, QStringLiteral("The list cannot be published there: %1.").arg(refused));
+        tell(MessageIcon::Exclamation, tr("The list cannot be published there: %1.").arg(refused));
         return false;
     }
     if (!user.isEmpty() && !passwordTyped) {
-        tell(MessageIcon::Exclamation, QStringLiteral("Type the password of %1.").arg(user));
+        tell(MessageIcon::Exclamation, tr("Type the password of %1.").arg(user));
         return false;
     }
     const QString savedUrl = SuiteSettings::publishUrl();
     const QString savedUser = SuiteSettings::publishUser();
     if (QString error; !SuiteSettings::setPublishAccount(url, user, &error)) {
-        tell(MessageIcon::Critical, QStringLiteral("The collection cannot be kept in the settings: %1").arg(error));
+        tell(MessageIcon::Critical, tr("The collection cannot be kept in the settings: %1").arg(error));
         return false;
     }
     // A password to remember is kept once the server has taken it (remember()), so that a mistyped one
@@ -149,7 +149,7 @@ bool PublishDialog::keepAccount(const QString& url, const QString& user, bool pa
         error = m_secrets.forget(savedUrl, savedUser);
     // A keyring that cannot be reached is worth a word only when it held the password before.
     if (!error.isEmpty() && m_remembered)
-        tell(MessageIcon::Exclamation, QStringLiteral("The remembered password cannot be forgotten: %1.").arg(error));
+        tell(MessageIcon::Exclamation, tr("The remembered password cannot be forgotten: %1.").arg(error));
     else
         m_remembered = false;
     return true;
@@ -161,7 +161,8 @@ void PublishDialog::remember(const QString& url, const QString& user, const QStr
     const QString error = m_secrets.write(url, user, password);
     if (!error.isEmpty()) {
         tell(MessageIcon::Exclamation,
-            QStringLiteral("The password cannot be remembered: %1.\n\nType the password again next time.").arg(error));
+            //: %1 why
+            tr("The password cannot be remembered: %1.\n\nType the password again next time.").arg(error));
     }
     m_remembered = error.isEmpty();
 }
@@ -178,15 +179,14 @@ void PublishDialog::cmdPublishClicked()
     try {
         rows = m_rows(); // the edit being typed is written first, so that what is shown is what goes
     } catch (const StoreError& error) {
-        tell(MessageIcon::Critical,
-            QStringLiteral("The occasion list cannot be published: %1").arg(error.description()));
+        tell(MessageIcon::Critical, tr("The occasion list cannot be published: %1").arg(error.description()));
         return;
     }
     const QString statePath = XdgBase::suiteStateFile(QStringLiteral("publish.json"));
     if (statePath.isEmpty()) {
         tell(MessageIcon::Critical,
-            QStringLiteral("There is no state folder to keep the publish's record in: neither HOME nor "
-                           "XDG_STATE_HOME names a folder."));
+            tr("There is no state folder to keep the publish's record in: neither HOME nor "
+               "XDG_STATE_HOME names a folder."));
         return;
     }
     DavCalendarServer::Account account;
@@ -200,7 +200,7 @@ void PublishDialog::cmdPublishClicked()
     const std::unique_ptr<ICalendarServer> server = m_makeServer(account);
     m_cancelled = false;
     prgPublish->setRange(0, 0); // busy until the inventory says how many writes there are
-    lblStatus->setText(QStringLiteral("Publishing to %1…").arg(shown));
+    lblStatus->setText(tr("Publishing to %1…").arg(shown));
     setPublishing(server.get());
     const Publisher::Result result
         = Publisher::publish(*server, events.events, statePath, shown, [this](int done, int total) {
@@ -215,20 +215,20 @@ void PublishDialog::cmdPublishClicked()
     prgPublish->setValue(result.ok ? 1 : 0);
 
     if (result.ok) {
-        lblStatus->setText(QStringLiteral("Published: %1.").arg(result.message));
-        tell(MessageIcon::Information, QStringLiteral("The list was published to %1: %2.").arg(shown, result.message));
+        lblStatus->setText(tr("Published: %1.").arg(result.message));
+        tell(MessageIcon::Information, tr("The list was published to %1: %2.").arg(shown, result.message));
     } else if (m_cancelled) {
-        lblStatus->setText(QStringLiteral("Cancelled."));
+        lblStatus->setText(tr("Cancelled."));
         tell(MessageIcon::Information,
-            QStringLiteral("Publishing to %1 was cancelled after %2 added and %3 removed. Publish again to "
-                           "finish: the next publish goes on from there.")
+            tr("Publishing to %1 was cancelled after %2 added and %3 removed. Publish again to "
+               "finish: the next publish goes on from there.")
                 .arg(shown)
                 .arg(result.created)
                 .arg(result.deleted));
     } else {
-        lblStatus->setText(QStringLiteral("Not published."));
+        lblStatus->setText(tr("Not published."));
         tell(MessageIcon::Critical,
-            QStringLiteral("The list could not be published to %1: %2.\n\nThe occasion list is unchanged.")
+            tr("The list could not be published to %1: %2.\n\nThe occasion list is unchanged.")
                 .arg(shown, result.message));
     }
     if (chkRemember->isChecked() && !user.isEmpty() && server->accepted())

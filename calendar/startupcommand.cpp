@@ -2,6 +2,7 @@
 
 #include "autostart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,12 +15,15 @@ void addNudgelingToStartup(Services& services, const QString& programFolder, con
     QString error;
     if (!target.isFile() || !target.isExecutable()) {
         // An entry that starts nothing would fail unseen at every login.
-        error = QStringLiteral("There is no program Nudgeling at %1: it belongs in the same folder as Brightdate.")
+        //: %1 the program file looked for
+        error = QCoreApplication::translate(
+            "Commands", "There is no program Nudgeling at %1: it belongs in the same folder as Brightdate.")
                     .arg(QDir::toNativeSeparators(program));
     } else if (Autostart::writeEntry(QStringLiteral("Nudgeling"), program, listFolder, &error)) {
         return;
     }
-    services.dialogs.message(MessageRequest {
-        QStringLiteral("Nudgeling could not be added to the programs started at login.\n\n%1").arg(error),
+    services.dialogs.message(MessageRequest { //: %1 why
+        QCoreApplication::translate("Commands", "Nudgeling could not be added to the programs started at login.\n\n%1")
+            .arg(error),
         kProgramTitle, MessageButtons::Ok, MessageIcon::None });
 }

@@ -32,7 +32,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # (no link either): without it no password is remembered. dpkg-shlibdeps's list is added to this.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "hicolor-icon-theme, libsecret-1-0")
 # What no library link shows: the screen plugins (X11, and Wayland's for a Wayland session), the sound
-# server's driver, the windows' font, the opener.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-wayland, libcanberra-pulse, fonts-liberation, xdg-utils")
+# server's driver, the windows' font, the opener, and Qt's own translations for the standard buttons (the
+# suite's are inside the programs).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-qpa-plugins, qt6-wayland, libcanberra-pulse, fonts-liberation, xdg-utils, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

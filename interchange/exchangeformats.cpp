@@ -4,6 +4,8 @@
 #include "csvtable.h"
 #include "vcardreader.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 namespace {
@@ -38,12 +40,14 @@ QList<ExchangeFormat> makeTable()
 {
     ExchangeFormat contacts;
     contacts.name = QStringLiteral("Contacts");
-    contacts.filter = QStringLiteral("Contacts (vCard)|*.vcf;*.vcard|");
+    //: the file chooser's filter: its name, then after | the patterns, which stay as they are
+    contacts.filter = QString::fromUtf8(QT_TRANSLATE_NOOP("ExchangeFormat", "Contacts (vCard)|*.vcf;*.vcard|"));
     contacts.suffix = QStringLiteral("vcf");
     contacts.read = readContacts;
-    contacts.importCaption = QStringLiteral("Import &Contacts…");
-    contacts.importTitle = QStringLiteral("Import Contacts");
-    contacts.importFailure = QStringLiteral("The contacts could not be imported.");
+    contacts.importCaption = QString::fromUtf8(QT_TRANSLATE_NOOP("ExchangeFormat", "Import &Contacts…"));
+    contacts.importTitle = QString::fromUtf8(QT_TRANSLATE_NOOP("ExchangeFormat", "Import Contacts"));
+    contacts.importFailure
+        = QString::fromUtf8(QT_TRANSLATE_NOOP("ExchangeFormat", "The contacts could not be imported."));
     contacts.unreadable
         = { kContext, QT_TRANSLATE_NOOP("ExchangeFormat", "1 contact could not be read and is skipped."),
               QT_TRANSLATE_N_NOOP("ExchangeFormat", "%n contacts could not be read and are skipped.") };
@@ -53,35 +57,44 @@ QList<ExchangeFormat> makeTable()
 
     ExchangeFormat calendar;
     calendar.name = QStringLiteral("Calendar");
-    calendar.filter = QStringLiteral("Calendar (iCalendar)|*.ics|");
+    calendar.filter = QString::fromUtf8(QT_TRANSLATE_NOOP("ExchangeFormat", "Calendar (iCalendar)|*.ics|"));
     calendar.suffix = QStringLiteral("ics");
     calendar.write = writeCalendar;
-    calendar.exportCaption = QStringLiteral("Export Ca&lendar…");
-    calendar.exportFailure = QStringLiteral("The calendar could not be exported.");
+    calendar.exportCaption = QString::fromUtf8(QT_TRANSLATE_NOOP("ExchangeFormat", "Export Ca&lendar…"));
+    calendar.exportFailure
+        = QString::fromUtf8(QT_TRANSLATE_NOOP("ExchangeFormat", "The calendar could not be exported."));
 
     ExchangeFormat spreadsheet;
     spreadsheet.name = QStringLiteral("Spreadsheet");
-    spreadsheet.filter = QStringLiteral("Spreadsheet (CSV)|*.csv|");
+    spreadsheet.filter = QString::fromUtf8(QT_TRANSLATE_NOOP("ExchangeFormat", "Spreadsheet (CSV)|*.csv|"));
     spreadsheet.suffix = QStringLiteral("csv");
     spreadsheet.read = readSpreadsheet;
     spreadsheet.write = writeSpreadsheet;
-    spreadsheet.importCaption = QStringLiteral("Import &Spreadsheet…");
-    spreadsheet.importTitle = QStringLiteral("Import Spreadsheet");
-    spreadsheet.importFailure = QStringLiteral("The spreadsheet could not be imported.");
+    spreadsheet.importCaption = QString::fromUtf8(QT_TRANSLATE_NOOP("ExchangeFormat", "Import &Spreadsheet…"));
+    spreadsheet.importTitle = QString::fromUtf8(QT_TRANSLATE_NOOP("ExchangeFormat", "Import Spreadsheet"));
+    spreadsheet.importFailure
+        = QString::fromUtf8(QT_TRANSLATE_NOOP("ExchangeFormat", "The spreadsheet could not be imported."));
     spreadsheet.unreadable = { kContext, QT_TRANSLATE_NOOP("ExchangeFormat", "1 row could not be read and is skipped."),
         QT_TRANSLATE_N_NOOP("ExchangeFormat", "%n rows could not be read and are skipped.") };
     spreadsheet.tooLong = { kContext,
         QT_TRANSLATE_NOOP("ExchangeFormat", "1 row has a text longer than 255 characters and is skipped."),
         QT_TRANSLATE_N_NOOP("ExchangeFormat", "%n rows have a text longer than 255 characters and are skipped.") };
-    spreadsheet.refusal = QStringLiteral("%1 holds no occasions: its first row must name the columns Name, Occasion, "
-                                         "Month, Day, Year and Zuduza in.");
-    spreadsheet.exportCaption = QStringLiteral("Export Sp&readsheet…");
-    spreadsheet.exportFailure = QStringLiteral("The spreadsheet could not be exported.");
+    //: %1 the file chosen; the column names stay in English: they are the spreadsheet's own
+    spreadsheet.refusal = QString::fromUtf8(QT_TRANSLATE_NOOP("ExchangeFormat",
+        "%1 holds no occasions: its first row must name the columns Name, Occasion, Month, Day, Year and Zuduza in."));
+    spreadsheet.exportCaption = QString::fromUtf8(QT_TRANSLATE_NOOP("ExchangeFormat", "Export Sp&readsheet…"));
+    spreadsheet.exportFailure
+        = QString::fromUtf8(QT_TRANSLATE_NOOP("ExchangeFormat", "The spreadsheet could not be exported."));
 
     return { contacts, calendar, spreadsheet };
 }
 
 } // namespace
+
+QString shownText(const QString& text)
+{
+    return QCoreApplication::translate(kContext, text.toUtf8().constData());
+}
 
 const QList<ExchangeFormat>& exchangeFormats()
 {

@@ -62,6 +62,9 @@ struct ExchangeFormat
 
 // Every format, in menu order.
 const QList<ExchangeFormat>& exchangeFormats();
+// A text of the table (caption, title, failure, filter, refusal) in the person's language: the table keeps
+// the English, made once, and each is translated where it is shown.
+QString shownText(const QString& text);
 
 // The format called `name`; throws std::invalid_argument for a name the table does not hold.
 const ExchangeFormat& exchangeFormat(QStringView name);

@@ -1,6 +1,7 @@
 #include "nextoccurrence.h"
 
 #include "occasiondate.h"
+#include "translations.h"
 
 #include <QStringBuilder>
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -84,26 +86,6 @@ const YearAhead& yearAhead(const QDate& today, Feb29Rule feb29)
     return table;
 }
 
-// The English ending of an ordinal: 1st, 2nd, 3rd, 4th, but 11th, 12th, 13th; none for 0 and below.
-QLatin1String ordinalEnding(int ordinal)
-{
-    if (ordinal <= 0)
-        return QLatin1String();
-    const int lastTwo = ordinal % 100;
-    if (lastTwo >= 11 && lastTwo <= 13)
-        return QLatin1String("th");
-    switch (ordinal % 10) {
-    case 1:
-        return QLatin1String("st");
-    case 2:
-        return QLatin1String("nd");
-    case 3:
-        return QLatin1String("rd");
-    default:
-        return QLatin1String("th");
-    }
-}
-
 // An int's decimal text, as QString::number writes it, without an allocation of its own.
 class DecimalText
 {
@@ -164,46 +146,176 @@ std::optional<NextOccurrence> ComputeNextOccurrence(const QString& month,
         std::string_view(yearUtf8.constData(), size_t(yearUtf8.size())), today, feb29);
 }
 
-// QStringBuilder joins each sentence in one allocation: the missed-occasions list may hold thousands.
+namespace {
+
+constexpr const char* kContext = "Reminder";
+//: %1 the person's name, %2 the occasion as typed ("Birthday"); %n the days until it
+constexpr const char* kInDays = QT_TRANSLATE_N_NOOP("Reminder", "%1's %2 in %n Days");
+//: %1 the person's name, %2 which anniversary it is (a bare number), %3 the occasion as typed ("Birthday"); %n
+//: the days until it
+constexpr const char* kInDaysWithOrdinal = QT_TRANSLATE_N_NOOP("Reminder", "%1's %2 %3 in %n Days");
+//: %1 the person's name, %2 the occasion as typed ("Birthday")
+constexpr const char* kToday = QT_TRANSLATE_NOOP("Reminder", "%1's %2 is Today!");
+//: %1 the person's name, %2 the occasion as typed ("Birthday"); %n the days since it
+constexpr const char* kPast = QT_TRANSLATE_N_NOOP("Reminder", "%1's %2 was %n Days ago");
+//: %1 the person's name, %2 which anniversary it was ("55th"), %3 the occasion as typed ("Birthday"); %n the
+//: days since it
+constexpr const char* kPastWithOrdinal = QT_TRANSLATE_N_NOOP("Reminder", "%1's %2 %3 was %n Days ago");
+// The ordinals of the past sentences, by their English ending: 1st, 2nd, 3rd, 4th, but 11th, 12th, 13th.
+constexpr std::array<const char*, 4> kOrdinals = {
+    //: an anniversary's number %1 as an ordinal ending in 1 (but not 11): 1st, 21st
+    QT_TRANSLATE_NOOP("Reminder", "%1st"),
+    //: an anniversary's number %1 as an ordinal ending in 2 (but not 12): 2nd, 22nd
+    QT_TRANSLATE_NOOP("Reminder", "%1nd"),
+    //: an anniversary's number %1 as an ordinal ending in 3 (but not 13): 3rd, 23rd
+    QT_TRANSLATE_NOOP("Reminder", "%1rd"),
+    //: an anniversary's number %1 as any other ordinal: 4th, 11th, 12th, 13th
+    QT_TRANSLATE_NOOP("Reminder", "%1th"),
+};
+
+// Which of kOrdinals words an ordinal; none for 0 and below, which stand bare.
+std::optional<size_t> ordinalForm(int ordinal)
+{
+    if (ordinal <= 0)
+        return std::nullopt;
+    const int lastTwo = ordinal % 100;
+    if (lastTwo >= 11 && lastTwo <= 13)
+        return 3;
+    const int last = ordinal % 10;
+    return last >= 1 && last <= 3 ? size_t(last - 1) : 3;
+}
+
+} // namespace
+
 QString inDaysSentence(const OccasionRecord& record, const NextOccurrence& next)
 {
-    const QString ordinal = next.ordinal ? QString::number(*next.ordinal) % QLatin1Char(' ') : QString();
-    return record.name % QLatin1String("'s ") % ordinal % record.occasion % QLatin1String(" in ")
-        % QString::number(next.daysUntil) % QLatin1String(" Days");
+    // One pass of arg(): a name that holds "%2" stays as typed.
+    if (next.ordinal) {
+        return Translations::text(kContext, kInDaysWithOrdinal, nullptr, next.daysUntil)
+            .arg(record.name, QString::number(*next.ordinal), record.occasion);
+    }
+    return Translations::text(kContext, kInDays, nullptr, next.daysUntil).arg(record.name, record.occasion);
 }
 
 QString todaySentence(const OccasionRecord& record)
 {
-    return record.name % QLatin1String("'s ") % record.occasion % QLatin1String(" is Today!");
+    return Translations::text(kContext, kToday).arg(record.name, record.occasion);
+}
+
+SentenceWording::SentenceWording(const QString& text)
+{
+    qsizetype literalFrom = 0;
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] != QLatin1Char('%') || text[at + 1] < QLatin1Char('1') || text[at + 1] > QLatin1Char('9'))
+            continue;
+        if (at > literalFrom)
+            m_pieces.push_back({ text.mid(literalFrom, at - literalFrom), 0 });
+        m_pieces.push_back({ QString(), text[at + 1].unicode() - '0' });
+        literalFrom = at + 2;
+        ++at;
+    }
+    if (literalFrom < text.size())
+        m_pieces.push_back({ text.mid(literalFrom), 0 });
+}
+
+PastSentences::PastSentences()
+{
+    for (size_t form = 0; form < kOrdinals.size(); ++form)
+        m_ordinals[form] = SentenceWording(Translations::text(kContext, kOrdinals[form]));
+}
+
+const SentenceWording& PastSentences::wording(bool withOrdinal, int daysAgo)
+{
+    auto& forms = withOrdinal ? m_withOrdinal : m_bare;
+    // The count changes the wording (one day, two days, …): one lookup for each count the pass meets.
+    const auto found = forms.find(daysAgo);
+    if (found != forms.end())
+        return found->second;
+    const QString text = Translations::text(kContext, withOrdinal ? kPastWithOrdinal : kPast, nullptr, daysAgo);
+    return forms.emplace(daysAgo, SentenceWording(text)).first->second;
 }
 
 namespace {
 
 // Appends with += only: a whole expression converted to a QString keeps the UTF-8 texts' byte counts as
 // its length, while += trims to the units written.
-template <typename Text>
-void appendPast(QString& text, const Text& name, const Text& occasion, const std::optional<int>& ordinal, int daysAgo)
+template <typename Text> void appendText(QString& text, const Text& part)
 {
-    // The numbers are written in place: the missed-occasions list makes thousands of these at once.
-    const DecimalText ordinalDigits(ordinal.value_or(0));
-    const bool withOrdinal = ordinal.has_value();
-    text += name % QLatin1String("'s ") % (withOrdinal ? ordinalDigits.text() : QLatin1String())
-        % (withOrdinal ? ordinalEnding(*ordinal) : QLatin1String()) % QLatin1String(withOrdinal ? " " : "") % occasion
-        % QLatin1String(" was ") % DecimalText(daysAgo).text() % QLatin1String(" Days ago");
+    if constexpr (std::is_same_v<Text, QByteArrayView>)
+        text += part % QLatin1String();
+    else
+        text += part;
 }
 
 } // namespace
 
-QString pastSentence(const OccasionRecord& record, const std::optional<int>& ordinal, int daysAgo)
+template <typename Text>
+void PastSentences::appendPast(
+    QString& text, const Text& name, const Text& occasion, const std::optional<int>& ordinal, int daysAgo)
+{
+    // The numbers are written in place: the missed-occasions list makes thousands of these at once.
+    const std::optional<size_t> ordinalWording = ordinal ? ordinalForm(*ordinal) : std::nullopt;
+    const auto appendOrdinal = [&] {
+        const DecimalText digits(*ordinal);
+        if (!ordinalWording) {
+            text += digits.text();
+            return;
+        }
+        for (const SentenceWording::Piece& piece : m_ordinals[*ordinalWording].pieces()) {
+            if (piece.placeholder == 0)
+                text += piece.literal;
+            else
+                text += digits.text();
+        }
+    };
+    const SentenceWording& sentence = wording(ordinal.has_value(), daysAgo);
+    for (const SentenceWording::Piece& piece : sentence.pieces()) {
+        switch (piece.placeholder) {
+        case 0:
+            text += piece.literal;
+            break;
+        case 1:
+            appendText(text, name);
+            break;
+        case 2:
+            if (ordinal)
+                appendOrdinal();
+            else
+                appendText(text, occasion);
+            break;
+        case 3:
+            if (ordinal)
+                appendText(text, occasion);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+QString PastSentences::sentence(const OccasionRecord& record, const std::optional<int>& ordinal, int daysAgo)
 {
     QString text;
     appendPast(text, record.name, record.occasion, ordinal, daysAgo);
     return text;
 }
 
-void appendPastSentence(
+void PastSentences::append(
     QString& text, std::string_view name, std::string_view occasion, const std::optional<int>& ordinal, int daysAgo)
 {
     appendPast(text, QByteArrayView(name.data(), qsizetype(name.size())),
         QByteArrayView(occasion.data(), qsizetype(occasion.size())), ordinal, daysAgo);
+}
+
+QString pastSentence(const OccasionRecord& record, const std::optional<int>& ordinal, int daysAgo)
+{
+    PastSentences sentences;
+    return sentences.sentence(record, ordinal, daysAgo);
+}
+
+void appendPastSentence(
+    QString& text, std::string_view name, std::string_view occasion, const std::optional<int>& ordinal, int daysAgo)
+{
+    PastSentences sentences;
+    sentences.append(text, name, occasion, ordinal, daysAgo);
 }

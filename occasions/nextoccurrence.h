@@ -5,8 +5,11 @@
 
 #include <QDate>
 #include <QString>
+#include <array>
+#include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 struct NextOccurrence
 {
@@ -52,14 +55,55 @@ std::optional<NextOccurrence> ComputeNextOccurrenceUtf8(std::string_view month,
 //! "Ann's 55 Birthday in 8 Days"; "Ann's Birthday in 8 Days" without an ordinal
 QString inDaysSentence(const OccasionRecord& record, const NextOccurrence& next);
 QString todaySentence(const OccasionRecord& record); //!< "Ann's Birthday is Today!"
+// A translated sentence split at its placeholders (%1 … %9), so that filling it in needs no search.
+class SentenceWording
+{
+public:
+    struct Piece
+    {
+        QString literal;
+        int placeholder = 0; //!< 1 for %1, …; 0 for a literal
+    };
+    SentenceWording() = default;
+    explicit SentenceWording(const QString& text);
+    const std::vector<Piece>& pieces() const { return m_pieces; }
+
+private:
+    std::vector<Piece> m_pieces;
+};
+
 // "Ann's 55th Birthday was 3 Days ago", for an occasion whose day has passed; "Ann's Birthday was 3 Days
 // ago" without an ordinal. Like the in-days sentence it says "Days" for every number; an ordinal of 0 or
-// below has no English ending and stands bare.
+// below has no English ending and stands bare. One object words a whole pass: its wording is looked up
+// once for each number of days, not for every occasion.
+class PastSentences
+{
+public:
+    PastSentences();
+    QString sentence(const OccasionRecord& record, const std::optional<int>& ordinal, int daysAgo);
+    // Appends the sentence to a text that holds many, for a name and occasion kept as the engine keeps
+    // them (UTF-8): nothing is allocated once the text has room for it.
+    void append(QString& text,
+        std::string_view name,
+        std::string_view occasion,
+        const std::optional<int>& ordinal,
+        int daysAgo);
+
+private:
+    const SentenceWording& wording(bool withOrdinal, int daysAgo);
+    template <typename Text>
+    void appendPast(
+        QString& text, const Text& name, const Text& occasion, const std::optional<int>& ordinal, int daysAgo);
+
+    std::array<SentenceWording, 4> m_ordinals;
+    std::map<int, SentenceWording> m_bare;
+    std::map<int, SentenceWording> m_withOrdinal;
+};
+
+// One past sentence on its own.
 QString pastSentence(const OccasionRecord& record, const std::optional<int>& ordinal, int daysAgo);
-// Appends the same sentence to a text that holds many, for a name and occasion kept as the engine keeps
-// them (UTF-8): nothing is allocated once the text has room for it.
 void appendPastSentence(
     QString& text, std::string_view name, std::string_view occasion, const std::optional<int>& ordinal, int daysAgo);
-// The most UTF-16 units a past sentence adds to its name and occasion; each UTF-8 byte of those gives one
-// unit at the most.
+// The most UTF-16 units an English past sentence adds to its name and occasion (each UTF-8 byte of those
+// gives one unit at the most): room made up front. A longer translation makes the text grow as it goes.
 inline constexpr qsizetype kPastSentenceMostWords = 42;

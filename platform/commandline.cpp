@@ -130,15 +130,17 @@ bool CommandLine::enterDataFolder(IMessages& dialogs)
 {
     const QString folder = dataFolder();
     if (folder.isEmpty()) {
-        dialogs.message(MessageRequest { QStringLiteral("There is no data folder to keep the occasion list in: "
-                                                        "neither HOME nor XDG_DATA_HOME names a folder."),
+        dialogs.message(MessageRequest { QCoreApplication::translate("CommandLine",
+                                             "There is no data folder to keep the occasion list in: "
+                                             "neither HOME nor XDG_DATA_HOME names a folder."),
             {}, MessageButtons::Ok, MessageIcon::Critical });
         return false;
     }
     if (QDir().mkpath(folder) && QDir::setCurrent(folder))
         return true;
-    dialogs.message(MessageRequest { QStringLiteral("The data folder %1 cannot be made or opened, so the occasion "
-                                                    "list cannot be kept there.")
+    dialogs.message(MessageRequest { QCoreApplication::translate("CommandLine",
+                                         "The data folder %1 cannot be made or opened, so the occasion "
+                                         "list cannot be kept there.")
                                          .arg(QDir::toNativeSeparators(folder)),
         {}, MessageButtons::Ok, MessageIcon::Critical });
     return false;

@@ -1,5 +1,6 @@
 #include "davcalendarserver.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkReply>
@@ -151,7 +152,7 @@ bool strong(const QByteArray& etag)
 
 QString cancelledText()
 {
-    return QStringLiteral("the publish was cancelled");
+    return QCoreApplication::translate("CalendarServer", "the publish was cancelled");
 }
 
 ICalendarServer::Reply failed(const QString& message)
@@ -165,15 +166,15 @@ QString statusText(const DavCalendarServer::Response& response)
         return response.failure;
     switch (response.status) {
     case 401:
-        return QStringLiteral("the server refused the user name or password (401)");
+        return QCoreApplication::translate("CalendarServer", "the server refused the user name or password (401)");
     case 403:
-        return QStringLiteral("the server refused access to the collection (403)");
+        return QCoreApplication::translate("CalendarServer", "the server refused access to the collection (403)");
     default:
         break;
     }
     if (response.status >= 500)
-        return QStringLiteral("the server failed (%1)").arg(response.status);
-    return QStringLiteral("the server answered %1").arg(response.status);
+        return QCoreApplication::translate("CalendarServer", "the server failed (%1)").arg(response.status);
+    return QCoreApplication::translate("CalendarServer", "the server answered %1").arg(response.status);
 }
 
 } // namespace
@@ -181,17 +182,20 @@ QString statusText(const DavCalendarServer::Response& response)
 QString DavCalendarServer::refusal(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty())
-        return QStringLiteral("the collection's URL is not a valid URL");
+        return QCoreApplication::translate("CalendarServer", "the collection's URL is not a valid URL");
     if (!url.userInfo().isEmpty())
-        return QStringLiteral("the collection's URL holds a user name or password: give them apart");
+        return QCoreApplication::translate(
+            "CalendarServer", "the collection's URL holds a user name or password: give them apart");
     if (url.scheme() == QLatin1String("https"))
         return {};
     if (url.scheme() == QLatin1String("http")) {
         if (isLoopback(url.host()))
             return {};
-        return QStringLiteral("plain http is allowed only to this machine: use https for %1").arg(url.host());
+        return QCoreApplication::translate(
+            "CalendarServer", "plain http is allowed only to this machine: use https for %1")
+            .arg(url.host());
     }
-    return QStringLiteral("the collection's URL must start with https://");
+    return QCoreApplication::translate("CalendarServer", "the collection's URL must start with https://");
 }
 
 DavCalendarServer::DavCalendarServer(Account account)
@@ -252,26 +256,29 @@ DavCalendarServer::Response DavCalendarServer::send(const QByteArray& verb,
         const QUrl target = url.resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
         if (target.host() == url.host() && target.port() == url.port() && target.scheme() == url.scheme()) {
             response.redirect = target;
-            response.failure = QStringLiteral("the server sent the request on to %1: give that URL instead")
+            response.failure = QCoreApplication::translate(
+                "CalendarServer", "the server sent the request on to %1: give that URL instead")
                                    .arg(target.toDisplayString());
         } else {
-            response.failure
-                = QStringLiteral("the server sent the request on to another host, %1: refused").arg(target.host());
+            response.failure = QCoreApplication::translate(
+                "CalendarServer", "the server sent the request on to another host, %1: refused")
+                                   .arg(target.host());
         }
     } else if (response.status == 0) {
         switch (reply->error()) {
         case QNetworkReply::OperationCanceledError:
         case QNetworkReply::TimeoutError:
-            response.failure = QStringLiteral("the server did not answer within %1 s")
+            response.failure = QCoreApplication::translate("CalendarServer", "the server did not answer within %1 s")
                                    .arg(double(m_account.timeout.count()) / 1000.0);
             break;
         case QNetworkReply::ConnectionRefusedError:
         case QNetworkReply::HostNotFoundError:
-            response.failure
-                = QStringLiteral("the server %1 cannot be reached (%2)").arg(url.host(), reply->errorString());
+            response.failure = QCoreApplication::translate("CalendarServer", "the server %1 cannot be reached (%2)")
+                                   .arg(url.host(), reply->errorString());
             break;
         default:
-            response.failure = QStringLiteral("no answer from %1 (%2)").arg(url.host(), reply->errorString());
+            response.failure = QCoreApplication::translate("CalendarServer", "no answer from %1 (%2)")
+                                   .arg(url.host(), reply->errorString());
         }
     }
     return response;
@@ -313,7 +320,8 @@ ICalendarServer::Location DavCalendarServer::locate()
         if (!response.failure.isEmpty())
             return fail(response.failure);
         if (response.status != 207)
-            return fail(QStringLiteral("%1 is no calendar collection, and the server names none (%2)")
+            return fail(QCoreApplication::translate(
+                "CalendarServer", "%1 is no calendar collection, and the server names none (%2)")
                             .arg(m_account.collection.toDisplayString(), statusText(response)));
         found = resource(response.body);
     }
@@ -327,15 +335,17 @@ ICalendarServer::Location DavCalendarServer::locate()
         found.home = resource(response.body).home;
     }
     if (found.home.isEmpty())
-        return fail(QStringLiteral("%1 is no calendar collection, and the server names no calendar home for the user")
+        return fail(QCoreApplication::translate(
+            "CalendarServer", "%1 is no calendar collection, and the server names no calendar home for the user")
                         .arg(m_account.collection.toDisplayString()));
     QUrl home = url.resolved(QUrl(found.home));
     if (!home.path().endsWith(QLatin1Char('/')))
         home.setPath(home.path() + QLatin1Char('/'));
     const QUrl collection = home.resolved(QUrl(QString::fromLatin1(kSuiteCollection)));
     if (const QString refused = refusal(collection); !refused.isEmpty() || collection.host() != url.host())
-        return fail(
-            QStringLiteral("the server names a calendar home on another host, %1: refused").arg(collection.host()));
+        return fail(QCoreApplication::translate(
+            "CalendarServer", "the server names a calendar home on another host, %1: refused")
+                        .arg(collection.host()));
     return { Outcome::Done, {}, collection.toString() };
 }
 
@@ -404,7 +414,8 @@ ICalendarServer::Listing DavCalendarServer::listing(const Response& response, bo
         }
     }
     if (xml.hasError()) {
-        result.message = QStringLiteral("the server's listing cannot be read (%1)").arg(xml.errorString());
+        result.message = QCoreApplication::translate("CalendarServer", "the server's listing cannot be read (%1)")
+                             .arg(xml.errorString());
         return result;
     }
     result.outcome = Outcome::Done;
@@ -425,7 +436,9 @@ ICalendarServer::Listing DavCalendarServer::list(const QByteArray& token)
             case 403:
             case 409:
                 if (namesElement(response.body, QStringLiteral("valid-sync-token")))
-                    return { Outcome::StaleToken, QStringLiteral("the sync token is no longer valid"), {}, {}, false };
+                    return { Outcome::StaleToken,
+                        QCoreApplication::translate("CalendarServer", "the sync token is no longer valid"), {}, {},
+                        false };
                 break;
             case 400:
             case 405:
@@ -457,7 +470,8 @@ ICalendarServer::Reply DavCalendarServer::makeCollection(const QString& displayN
         { { "Content-Type", "application/xml; charset=utf-8" } }, calendarRequest(displayName));
     if (response.failure.isEmpty() && (response.status == 201 || response.status == 200))
         return { Outcome::Done, {}, {} };
-    return failed(QStringLiteral("the collection cannot be made: %1").arg(statusText(response)));
+    return failed(
+        QCoreApplication::translate("CalendarServer", "the collection cannot be made: %1").arg(statusText(response)));
 }
 
 ICalendarServer::Reply DavCalendarServer::create(const QString& name, const QByteArray& calendarText)
@@ -470,7 +484,8 @@ ICalendarServer::Reply DavCalendarServer::create(const QString& name, const QByt
     if (response.status == 201 || response.status == 204)
         return { Outcome::Done, {}, strong(response.etag) ? response.etag : QByteArray() };
     if (response.status == 412)
-        return { Outcome::Changed, QStringLiteral("an item is already at %1").arg(name), {} };
+        return { Outcome::Changed, QCoreApplication::translate("CalendarServer", "an item is already at %1").arg(name),
+            {} };
     return failed(statusText(response));
 }
 
@@ -485,6 +500,7 @@ ICalendarServer::Reply DavCalendarServer::remove(const QString& name, const QByt
     if (response.status == 200 || response.status == 204 || response.status == 404)
         return { Outcome::Done, {}, {} };
     if (response.status == 412)
-        return { Outcome::Changed, QStringLiteral("%1 was changed on the server").arg(name), {} };
+        return { Outcome::Changed,
+            QCoreApplication::translate("CalendarServer", "%1 was changed on the server").arg(name), {} };
     return failed(statusText(response));
 }

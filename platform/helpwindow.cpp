@@ -1,6 +1,7 @@
 #include "helpwindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QStyle>
 #include <QTextBrowser>
@@ -8,8 +9,8 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Brightdate Help");
-const QString kNotFound = QStringLiteral("Page not found");
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("HelpWindow", "Brightdate Help");
+constexpr const char* kNotFound = QT_TRANSLATE_NOOP("HelpWindow", "Page not found");
 
 // Answers a missing page with a page that says so, rather than an empty window.
 class HelpPages final : public QTextBrowser
@@ -24,7 +25,7 @@ public:
             return resource;
         return QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1>"
                               "<p>The help page <code>%2</code> is missing from this program.</p></body></html>")
-            .arg(kNotFound, name.toString().toHtmlEscaped());
+            .arg(QCoreApplication::translate("HelpWindow", kNotFound), name.toString().toHtmlEscaped());
     }
 };
 
@@ -41,13 +42,13 @@ HelpWindow::HelpWindow(QUrl contents, QWidget* parent)
     , m_contents(std::move(contents))
 {
     setObjectName(QStringLiteral("helpBrowser"));
-    setWindowTitle(kTitle);
+    setWindowTitle(QCoreApplication::translate("HelpWindow", kTitle));
     m_pages = new HelpPages(this);
     m_pages->setObjectName(QStringLiteral("helpPages"));
-    m_pages->setAccessibleName(QStringLiteral("Help page"));
+    m_pages->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help page"));
     setCentralWidget(m_pages);
 
-    QToolBar* toolbar = addToolBar(QStringLiteral("Navigation"));
+    QToolBar* toolbar = addToolBar(QCoreApplication::translate("HelpWindow", "Navigation"));
     toolbar->setObjectName(QStringLiteral("helpToolbar"));
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
@@ -61,11 +62,11 @@ HelpWindow::HelpWindow(QUrl contents, QWidget* parent)
             action->setToolTip(QStringLiteral("%1 (%2)").arg(caption, key.toString(QKeySequence::NativeText)));
         return action;
     };
-    QAction* back = command("helpBack", QStringLiteral("Back"),
+    QAction* back = command("helpBack", QCoreApplication::translate("HelpWindow", "Back"),
         themeIcon(QStringLiteral("go-previous"), QStyle::SP_ArrowBack, style()), QKeySequence::Back);
-    QAction* forward = command("helpForward", QStringLiteral("Forward"),
+    QAction* forward = command("helpForward", QCoreApplication::translate("HelpWindow", "Forward"),
         themeIcon(QStringLiteral("go-next"), QStyle::SP_ArrowForward, style()), QKeySequence::Forward);
-    QAction* home = command("helpContents", QStringLiteral("Contents"),
+    QAction* home = command("helpContents", QCoreApplication::translate("HelpWindow", "Contents"),
         themeIcon(QStringLiteral("go-home"), QStyle::SP_DirHomeIcon, style()), QKeySequence(Qt::ALT | Qt::Key_Home));
     back->setEnabled(false);
     forward->setEnabled(false);

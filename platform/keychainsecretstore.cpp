@@ -1,5 +1,6 @@
 #include "keychainsecretstore.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
@@ -20,12 +21,13 @@ QString run(QKeychain::Job& job)
     case QKeychain::NoError:
         return {};
     case QKeychain::NoBackendAvailable:
-        return QStringLiteral("there is no keyring (Secret Service) in this session: %1").arg(job.errorString());
+        return QCoreApplication::translate("Keyring", "there is no keyring (Secret Service) in this session: %1")
+            .arg(job.errorString());
     case QKeychain::AccessDenied:
     case QKeychain::AccessDeniedByUser:
-        return QStringLiteral("the keyring refused access: %1").arg(job.errorString());
+        return QCoreApplication::translate("Keyring", "the keyring refused access: %1").arg(job.errorString());
     default:
-        return QStringLiteral("the keyring failed: %1").arg(job.errorString());
+        return QCoreApplication::translate("Keyring", "the keyring failed: %1").arg(job.errorString());
     }
 }
 

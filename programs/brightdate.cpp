@@ -6,6 +6,7 @@
 #include "publishdialog.h"
 #include "realservices.h"
 #include "terminationsignals.h"
+#include "translations.h"
 #include "windowedstart.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
         return *status;
 
     QApplication app(argc, argv);
+    installTranslations(app);
     QApplication::setQuitOnLastWindowClosed(true);
     RealServices real;
     Services services = real.services();

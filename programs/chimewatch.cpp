@@ -2,6 +2,7 @@
 #include "frmalarm.h"
 #include "realservices.h"
 #include "terminationsignals.h"
+#include "translations.h"
 #include "windowedstart.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
         return *status;
 
     QApplication app(argc, argv);
+    installTranslations(app);
     RealServices real;
     Services services = real.services();
     if (const auto status = startWindowedProgram(commandLine, services.dialogs))

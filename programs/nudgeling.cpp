@@ -10,6 +10,7 @@
 #include "programshell.h"
 #include "suitesettings.h"
 #include "terminaltext.h"
+#include "translations.h"
 
 #include <QDir>
 
@@ -25,8 +26,13 @@ bool publishIfChosen(int& argc, char** argv, IReminderChannel& channel)
     const QString failure = publishAfterPass(argc, argv);
     if (failure.isEmpty())
         return true;
-    writeStderrLine(QStringLiteral("Nudgeling: cannot publish: ") + failure);
-    channel.reportFailure(QStringLiteral("The list could not be published: ") + failure);
+    //: on the terminal; %1 why
+    writeStderrLine(
+        Translations::text("Publish", QT_TRANSLATE_NOOP("Publish", "Nudgeling: cannot publish: %1")).arg(failure));
+    //: %1 why
+    channel.reportFailure(
+        Translations::text("Publish", QT_TRANSLATE_NOOP("Publish", "The list could not be published: %1"))
+            .arg(failure));
     return false;
 }
 

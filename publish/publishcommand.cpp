@@ -11,6 +11,7 @@
 #include "terminaltext.h"
 #include "xdgbase.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QProcess>
 #include <cstdio>
@@ -34,24 +35,26 @@ QString passwordFrom(const QString& command, std::chrono::milliseconds timeout, 
 {
     const auto words = splitExecLine(command);
     if (!words) {
-        *error = QStringLiteral("Publish/PasswordCommand is not a command line");
+        *error = QCoreApplication::translate("Publish", "Publish/PasswordCommand is not a command line");
         return {};
     }
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(words->constFirst(), words->mid(1), QIODevice::ReadOnly);
     if (!process.waitForStarted(int(timeout.count()))) {
-        *error = QStringLiteral("the password command %1 cannot be started").arg(words->constFirst());
+        *error = QCoreApplication::translate("Publish", "the password command %1 cannot be started")
+                     .arg(words->constFirst());
         return {};
     }
     if (!process.waitForFinished(int(timeout.count()))) {
         process.kill();
         process.waitForFinished();
-        *error = QStringLiteral("the password command did not end");
+        *error = QCoreApplication::translate("Publish", "the password command did not end");
         return {};
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        *error = QStringLiteral("the password command failed (status %1)").arg(process.exitCode());
+        *error
+            = QCoreApplication::translate("Publish", "the password command failed (status %1)").arg(process.exitCode());
         return {};
     }
     const QByteArray output = process.readAllStandardOutput();
@@ -62,7 +65,8 @@ Run publishRun(ISecretStore& secrets)
 {
     const QString url = SuiteSettings::publishUrl();
     if (url.isEmpty())
-        return refuse(QStringLiteral("no collection is chosen: set Publish/Url in %1").arg(SuiteSettings::filePath()));
+        return refuse(QCoreApplication::translate("Publish", "no collection is chosen: set Publish/Url in %1")
+                          .arg(SuiteSettings::filePath()));
     DavCalendarServer::Account account;
     account.collection = QUrl(url, QUrl::StrictMode);
     account.user = SuiteSettings::publishUser();
@@ -77,8 +81,9 @@ Run publishRun(ISecretStore& secrets)
         if (remembered.password) {
             account.password = *remembered.password;
         } else if (command.isEmpty()) {
-            QString why = QStringLiteral("there is no password for %1: remember it in Brightdate's File > Publish "
-                                         "to Calendar Server, or set Publish/PasswordCommand in %2")
+            QString why = QCoreApplication::translate("Publish",
+                "there is no password for %1: remember it in Brightdate's File > Publish "
+                "to Calendar Server, or set Publish/PasswordCommand in %2")
                               .arg(account.user, SuiteSettings::filePath());
             if (!remembered.error.isEmpty())
                 why += QStringLiteral(" (") + remembered.error + QLatin1Char(')');
@@ -93,8 +98,9 @@ Run publishRun(ISecretStore& secrets)
 
     const QString statePath = XdgBase::suiteStateFile(QStringLiteral("publish.json"));
     if (statePath.isEmpty())
-        return refuse(QStringLiteral("there is no state folder to keep the publish's record in: neither HOME nor "
-                                     "XDG_STATE_HOME names a folder"));
+        return refuse(QCoreApplication::translate("Publish",
+            "there is no state folder to keep the publish's record in: neither HOME nor "
+            "XDG_STATE_HOME names a folder"));
 
     QList<OccasionRecord> rows;
     try {
@@ -108,7 +114,9 @@ Run publishRun(ISecretStore& secrets)
     if (!result.ok)
         return refuse(QStringLiteral("%1: %2").arg(shown, result.message));
     return { true,
-        QStringLiteral("published to %1: %2 (%3 requests)").arg(shown, result.message).arg(server.requests()) };
+        QCoreApplication::translate("Publish", "published to %1: %2 (%3 requests)")
+            .arg(shown, result.message)
+            .arg(server.requests()) };
 }
 
 } // namespace
@@ -117,7 +125,8 @@ int publishFromSettings(ISecretStore& secrets)
 {
     const Run run = publishRun(secrets);
     if (!run.ok) {
-        writeStderrLine(QStringLiteral("Nudgeling: cannot publish: ") + run.said);
+        //: on the terminal; %1 why
+        writeStderrLine(QCoreApplication::translate("Publish", "Nudgeling: cannot publish: %1").arg(run.said));
         return 1;
     }
     std::fputs(escapedForTerminal(QStringLiteral("Nudgeling: ") + run.said).append('\n').constData(), stdout);

@@ -1,5 +1,6 @@
 #include "publisher.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -106,7 +107,7 @@ bool writeState(const QString& path, const State& state, QString* error)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         if (error)
-            *error = QStringLiteral("the folder %1 cannot be made").arg(folder);
+            *error = QCoreApplication::translate("Publish", "the folder %1 cannot be made").arg(folder);
         return false;
     }
     QSaveFile file(path);
@@ -139,7 +140,8 @@ Result publish(ICalendarServer& server,
         QString error;
         if (!writeState(statePath, state, &error) && result.ok) {
             result.ok = false;
-            result.message = QStringLiteral("the publish's record %1 cannot be written: %2").arg(statePath, error);
+            result.message = QCoreApplication::translate("Publish", "the publish's record %1 cannot be written: %2")
+                                 .arg(statePath, error);
         }
         return result;
     };
@@ -163,7 +165,7 @@ Result publish(ICalendarServer& server,
             total += state.items.contains(fileName(event)) ? 0 : 1;
         int written = 0;
         const auto goOn = [&] { return !progress || progress(written++, total); };
-        const QString stopped = QStringLiteral("the publish was cancelled");
+        const QString stopped = QCoreApplication::translate("Publish", "the publish was cancelled");
         for (const QString& name : held) {
             if (wanted.contains(name))
                 continue;
@@ -203,8 +205,9 @@ Result publish(ICalendarServer& server,
         // Someone changed the collection meanwhile: the whole inventory once more, then only a report.
         state.token.clear();
         if (listedAgain)
-            return keep(failure(QStringLiteral("the collection changed on the server while publishing (%1): "
-                                               "publish again later")
+            return keep(failure(QCoreApplication::translate("Publish",
+                                    "the collection changed on the server while publishing (%1): "
+                                    "publish again later")
                                     .arg(changed),
                 done));
         listedAgain = true;
@@ -217,12 +220,15 @@ Result publish(ICalendarServer& server,
         } else {
             state.token.clear();
             return keep(failure(
-                QStringLiteral("the items were written, but their ETags cannot be read back: ") + listing.message,
+                //: %1 the server's failure
+                QCoreApplication::translate(
+                    "Publish", "the items were written, but their ETags cannot be read back: %1")
+                    .arg(listing.message),
                 done));
         }
     }
     done.ok = true;
-    done.message = QStringLiteral("%1 added, %2 removed, %3 in the collection")
+    done.message = QCoreApplication::translate("Publish", "%1 added, %2 removed, %3 in the collection")
                        .arg(done.created)
                        .arg(done.deleted)
                        .arg(state.items.size());

@@ -5,6 +5,7 @@
 #include "shell.h"
 #include "suite.h"
 #include "terminaltext.h"
+#include "translations.h"
 
 const QString NotificationChannel::kOpenAction = QStringLiteral("open-brightdate");
 
@@ -62,7 +63,8 @@ bool NotificationChannel::deliver(NotificationRequest request)
     request.application = QStringLiteral("Nudgeling");
     request.desktopEntry = Suite::desktopId(brightdate);
     request.icon = Suite::desktopId(brightdate);
-    request.actions = { { kOpenAction, QStringLiteral("Open Brightdate") } };
+    request.actions
+        = { { kOpenAction, Translations::text("Reminder", QT_TRANSLATE_NOOP("Reminder", "Open Brightdate")) } };
     const std::optional<quint32> id = m_notifications.notify(request);
     if (!id) {
         fallBack();

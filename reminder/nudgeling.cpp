@@ -186,6 +186,7 @@ void Nudgeling::remindOfMissed()
     // Once for the whole list: each reading of the clock asks the system for the time zone.
     const qint64 firstDaysAgo = m_skipped->first.daysTo(m_clock.today());
     MissedOccasions missed;
+    PastSentences sentences;
     // Room for the whole text at once, as for the rows: the names as read give its greatest length.
     missed.text.reserve(qsizetype(m_missedNames.size()) + qsizetype(m_missed.size()) * (kPastSentenceMostWords + 1));
     for (const std::uint32_t at : order) {
@@ -193,7 +194,7 @@ void Nudgeling::remindOfMissed()
         const std::string_view names = missedNames(at);
         if (!missed.text.isEmpty())
             missed.text += QLatin1Char('\n');
-        appendPastSentence(missed.text, names.substr(0, past.nameSize), names.substr(past.nameSize),
+        sentences.append(missed.text, names.substr(0, past.nameSize), names.substr(past.nameSize),
             past.hasOrdinal ? std::optional<int>(past.ordinal) : std::nullopt, int(firstDaysAgo - past.dayOffset));
     }
     m_channel.remindOfMissed(missed);

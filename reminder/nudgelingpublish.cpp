@@ -2,14 +2,16 @@
 // publish with Qt Network and the calendar writer, which a reminder pass never needs.
 #include "keychainsecretstore.h"
 #include "publishcommand.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <optional>
 
 extern "C" Q_DECL_EXPORT int zuduzaPublish(int* argc, char** argv)
 {
-    const QCoreApplication application(*argc, argv);
+    QCoreApplication application(*argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Nudgeling"));
+    installTranslations(application);
     KeychainSecretStore secrets;
     return publishFromSettings(secrets);
 }
@@ -22,6 +24,7 @@ extern "C" Q_DECL_EXPORT void zuduzaPublishAfterPass(int* argc, char** argv, QSt
     if (!QCoreApplication::instance()) {
         application.emplace(*argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Nudgeling"));
+        installTranslations(*application);
     }
     KeychainSecretStore secrets;
     *failure = publishFailureFromSettings(secrets);

@@ -2,6 +2,9 @@
 
 #include "programfiles.h"
 #include "terminaltext.h"
+#include "translations.h"
+
+#include <QCoreApplication>
 
 namespace {
 using OpenDialogs = IMessages* (*)(int*, char**);
@@ -35,6 +38,9 @@ IMessages* OnDemandDialogs::dialogs()
         return nullptr;
     }
     m_dialogs = open(&m_argc, m_argv);
+    // The module's application object is new: the standard buttons speak the desktop's language too.
+    if (m_dialogs && QCoreApplication::instance())
+        installTranslations(*QCoreApplication::instance());
     if (!m_dialogs)
         writeStderrLine(QStringLiteral("Nudgeling: there is no screen to show a message window on."));
     m_unavailable = !m_dialogs;

@@ -2,6 +2,9 @@
 
 #include "programfiles.h"
 #include "terminaltext.h"
+#include "translations.h"
+
+#include <QCoreApplication>
 
 namespace {
 using OpenNotifications = INotifications* (*)(int*, char**);
@@ -31,6 +34,8 @@ INotifications* OnDemandNotifications::notifications()
         return nullptr;
     }
     m_notifications = open(&m_argc, m_argv);
+    if (m_notifications && QCoreApplication::instance())
+        installTranslations(*QCoreApplication::instance());
     return m_notifications;
 }
 

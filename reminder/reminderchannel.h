@@ -1,15 +1,21 @@
 #pragma once
 
+#include "translations.h"
+
 #include <QString>
 
 // Every reminder, and the list of missed occasions, carries this title.
-inline const QString kReminderTitle = QStringLiteral("I remembered");
+inline const char* const kReminderTitleText = QT_TRANSLATE_NOOP("Reminder", "I remembered");
+inline QString reminderTitle()
+{
+    return Translations::text("Reminder", kReminderTitleText);
+}
 
 // One occasion that is due: the sentence that says so, as the person reads it.
 struct Reminder
 {
     QString sentence;
-    QString title = kReminderTitle;
+    QString title = reminderTitle();
 };
 
 // The occasions of the days skipped since the last pass, delivered together after the reminders as one
@@ -18,7 +24,7 @@ struct Reminder
 struct MissedOccasions
 {
     QString text; //!< a sentence a line, oldest first; occasions of one day in the list's order
-    QString title = kReminderTitle;
+    QString title = reminderTitle();
 };
 
 // Where a pass delivers what it found. Each call returns once the delivery is over (a window: once it

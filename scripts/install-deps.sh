@@ -8,6 +8,8 @@ packages=(
     # build
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libsqlite3-dev libcanberra-dev libgl-dev libical-dev
+    # the translations: lupdate and lrelease, and CMake's Qt6LinguistTools
+    qt6-l10n-tools qt6-tools-dev
     # remembered publish passwords in the Secret Service
     qtkeychain-qt6-dev
     # the theme icons' fixed sizes, drawn from the SVG; the Debian package: CPack finds the programs
@@ -17,6 +19,8 @@ packages=(
     # for a Wayland session)
     libical3 libqt6keychain1 libsecret-1-0 libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation locales xdg-utils
     hicolor-icon-theme
+    # Qt's own translations (qtbase_de.qm, …), so that standard buttons speak the person's language
+    qt6-translations-l10n
     python3
 )
 if [ "${1:-}" = "--screenshots" ]; then
@@ -69,10 +73,16 @@ if ((${#missing[@]})); then
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends --no-remove "${missing[@]}"
 fi
 
-# Times and dates are tested under English settings.
-if ! locale -a 2>/dev/null | grep -qi '^en_US\.utf-\?8$'; then
+# Times and dates are tested under English settings, the translations under German and Arabic ones.
+missing_locales=()
+for name in en_US de_DE ar_EG; do
+    locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8\$" || missing_locales+=("$name")
+done
+if ((${#missing_locales[@]})); then
     sudo=""
     if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-    $sudo sed -i 's/^# *en_US.UTF-8 UTF-8/en_US.UTF-8 UTF-8/' /etc/locale.gen
+    for name in "${missing_locales[@]}"; do
+        $sudo sed -i "s/^# *$name.UTF-8 UTF-8/$name.UTF-8 UTF-8/" /etc/locale.gen
+    done
     $sudo locale-gen
 fi

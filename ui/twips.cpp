@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -31,11 +32,12 @@ qreal logicalDpi()
 }
 
 template <typename Control>
-Control* makeCaptioned(QWidget* parent, const char* name, const Twips& geometry, const char* caption)
+Control* makeCaptioned(
+    QWidget* parent, const char* name, const Twips& geometry, const char* caption, const char* context = nullptr)
 {
     auto* control = makeControl<Control>(parent, name, geometry);
     if (caption)
-        control->setText(QString::fromUtf8(caption));
+        control->setText(context ? QCoreApplication::translate(context, caption) : QString::fromUtf8(caption));
     return control;
 }
 
@@ -75,20 +77,25 @@ QRect twipsToRect(const Twips& twips)
         twipsToPixels(twips.left), twipsToPixels(twips.top), twipsToPixels(twips.width), twipsToPixels(twips.height));
 }
 
-QWidget* makeControl(QWidget* parent, const char* name, ControlKind kind, const Twips& geometry, const char* caption)
+QWidget* makeControl(QWidget* parent,
+    const char* name,
+    ControlKind kind,
+    const Twips& geometry,
+    const char* caption,
+    const char* context)
 {
     switch (kind) {
     case ControlKind::Label:
-        return makeCaptioned<QLabel>(parent, name, geometry, caption);
+        return makeCaptioned<QLabel>(parent, name, geometry, caption, context);
     case ControlKind::Field:
         return makeCaptioned<QLineEdit>(parent, name, geometry, caption);
     case ControlKind::Button: {
-        auto* button = makeCaptioned<QPushButton>(parent, name, geometry, caption);
+        auto* button = makeCaptioned<QPushButton>(parent, name, geometry, caption, context);
         button->setAutoDefault(false);
         return button;
     }
     case ControlKind::CheckBox:
-        return makeCaptioned<QCheckBox>(parent, name, geometry, caption);
+        return makeCaptioned<QCheckBox>(parent, name, geometry, caption, context);
     case ControlKind::ScrollBar: {
         auto* spinner = makeControl<QScrollBar>(parent, name, geometry);
         spinner->setStyle(spinnerStyle());

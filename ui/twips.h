@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QRect>
 #include <QWidget>
@@ -40,8 +41,14 @@ enum class ControlKind {
     ScrollBar, //!< QScrollBar, vertical, drawn by Fusion under any style: a spinner is too short for most
 };
 
-// Creates a named control of that kind at its designed place; a caption, where given, becomes its text.
-QWidget* makeControl(QWidget* parent, const char* name, ControlKind kind, const Twips& geometry, const char* caption);
+// Creates a named control of that kind at its designed place; a caption, where given, becomes its text:
+// translated in `context` where one is given, save a field's, which is data.
+QWidget* makeControl(QWidget* parent,
+    const char* name,
+    ControlKind kind,
+    const Twips& geometry,
+    const char* caption,
+    const char* context = nullptr);
 
 // One control of a window's layout: name (its objectName), kind, place, caption (none for a scroll bar or a
 // field left empty), where the window keeps the control, if it does (storeIn<&Window::member>), and the
@@ -75,14 +82,17 @@ void storeIn(typename LayoutDetail::MemberOf<decltype(Member)>::WindowType& wind
     Q_ASSERT_X(window.*Member, "storeIn", "the row's kind makes another type than the member's");
 }
 
-// Creates the controls of a layout table in its order, which is also their stacking order.
+// Creates the controls of a layout table in its order, which is also their stacking order. Captions and
+// spoken names are translated in the window's class name as context: the tables mark them with
+// QT_TRANSLATE_NOOP("frmAlarm", …).
 template <typename Window, std::size_t N>
 void makeControls(Window& window, QWidget* parent, const LayoutRow<Window> (&layout)[N])
 {
+    const char* context = Window::staticMetaObject.className();
     for (const LayoutRow<Window>& row : layout) {
-        QWidget* control = makeControl(parent, row.name, row.kind, row.geometry, row.caption);
+        QWidget* control = makeControl(parent, row.name, row.kind, row.geometry, row.caption, context);
         if (row.spokenName)
-            control->setAccessibleName(QString::fromUtf8(row.spokenName));
+            control->setAccessibleName(QCoreApplication::translate(context, row.spokenName));
         if (row.store)
             row.store(window, control);
     }

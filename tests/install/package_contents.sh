@@ -22,6 +22,9 @@ for package in hicolor-icon-theme libsecret-1-0; do
     [[ ", $depends," == *", $package,"* ]] || fail "Depends lacks $package: $depends"
 done
 
+# Qt's own translations, for the standard buttons: the suite's are inside the programs.
+[[ ", $(field Recommends)," == *", qt6-translations-l10n,"* ]] || fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
+
 contents="$(dpkg-deb --contents "$deb" | awk '{ print $6 }')"
 expect() {
     grep -qxE "$1" <<<"$contents" || fail "the package holds no $1"
@@ -39,6 +42,17 @@ done
 expect '\./usr/share/metainfo/io\.github\.zuduza\.Brightdate\.metainfo\.xml'
 expect '\./usr/share/doc/zuduza/copyright'
 expect '\./usr/share/doc/zuduza/changelog\.Debian\.gz'
+
+# Each program carries the translations it speaks: Nudgeling's pass words its reminders with them.
+programs="$work/programs"
+mkdir -p "$programs"
+dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$programs" ./usr/bin
+for program in Brightdate Chimewatch Nudgeling; do
+    for language in de ar; do
+        strings -e b "$programs/usr/bin/$program" | grep -qx "zuduza_$language.qm" \
+            || fail "$program holds no translation zuduza_$language.qm"
+    done
+done
 
 changelog="$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/zuduza/changelog.Debian.gz | gzip -dc | head -n 1)"
 [[ "$changelog" == "zuduza ($(field Version)) "* ]] || fail "the changelog's last entry is not $(field Version): $changelog"
