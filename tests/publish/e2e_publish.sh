@@ -34,13 +34,15 @@ e2e_make_list "$list" "('Ann', 'Birthday', 'Mar', '14', '1970', '10')" \
 e2e_pids+=($!)
 main="$(e2e_window '^Brightdate$')" || fail "no window titled Brightdate"
 eval "$(xdotool getwindowgeometry --shell "$main")"
-menubar=$((HEIGHT - 5235 / 15)) # the client area (349 pixels at 96 DPI) lies below the menu bar
+# The client area (466 x 349 pixels at 96 DPI as designed) lies below the menu bar, spread for the desktop's
+# font as much as the window is wider than designed.
+menubar=$((HEIGHT - 5235 * WIDTH / 15 / 466))
 
 # Types over the Occasion field of the row shown (its twips in the frame "Edit" at 120, 3120).
 type_occasion() {
     xdotool windowfocus --sync "$main" 2>/dev/null || true
-    xdotool mousemove --window "$main" $(((120 + 1320 + 3375 / 2) / 15)) $((menubar + (3120 + 600 + 285 / 2) / 15)) \
-        click 1
+    xdotool mousemove --window "$main" $(((120 + 1320 + 3375 / 2) * WIDTH / 15 / 466)) \
+        $((menubar + (3120 + 600 + 285 / 2) * WIDTH / 15 / 466)) click 1
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 "$1"
 }
