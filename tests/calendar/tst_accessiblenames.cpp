@@ -36,7 +36,7 @@ private slots:
     }
     void cleanup()
     {
-        const int unused = m_windows->fakes().dialogs.unusedAnswers();
+        const qsizetype unused = m_windows->fakes().dialogs.unusedAnswers();
         m_windows.reset();
         QCOMPARE(unused, 0);
     }
