@@ -49,7 +49,7 @@ mkdir -p "$programs"
 dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$programs" ./usr/bin
 for program in Brightdate Chimewatch Nudgeling; do
     for language in de ar; do
-        strings -e b "$programs/usr/bin/$program" | grep -qx "zuduza_$language.qm" \
+        strings -e b "$programs/usr/bin/$program" | grep -x "zuduza_$language.qm" >/dev/null \
             || fail "$program holds no translation zuduza_$language.qm"
     done
 done
