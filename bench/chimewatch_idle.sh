@@ -20,7 +20,7 @@ e2e_pids+=("$chime")
 "$build/bench/bench_idlefloor" >"$work/floor.log" 2>&1 &
 floor=$!
 e2e_pids+=("$floor")
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/caret-display" 2>"$work/caret-xvfb.log" &
+Xvfb -displayfd 3 -noreset -screen 0 640x480x24 -nolisten tcp 3>"$work/caret-display" 2>"$work/caret-xvfb.log" &
 e2e_pids+=($!)
 eventually test -s "$work/caret-display" || { echo "the second X server did not start"; exit 1; }
 caret_display=":$(cat "$work/caret-display")"

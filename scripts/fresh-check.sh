@@ -105,7 +105,7 @@ start_screen() {
     done
     mkdir -p /tmp/.X11-unix
     chmod 1777 /tmp/.X11-unix
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$fresh/xvfb.log" 2>&1 &
+    Xvfb ":$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$fresh/xvfb.log" 2>&1 &
     screen_pid=$!
     export DISPLAY=":$display" SCREEN=":$display"
     timeout 20 bash -c 'until xdpyinfo >/dev/null 2>&1; do sleep 0.2; done' || {

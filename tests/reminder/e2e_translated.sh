@@ -10,6 +10,7 @@ nudgeling="${ZUDUZA_BIN:?ZUDUZA_BIN must name the folder holding the programs}/N
 e2e_traced_nudgeling "$nudgeling"
 e2e_accessibility
 unset LC_ALL LC_MESSAGES LANGUAGE
+e2e_logs+=("$work/stderr.txt")
 
 # Ben's wedding three days ahead (its ordinal from the year it falls in), Ann's birthday today.
 /usr/bin/python3 "$e2e_scripts/occasion_db.py" due "$work/Zuduza.mdb" >/dev/null

@@ -169,8 +169,9 @@ e2e_loaded_gui() {
 e2e_screen() {
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     # -displayfd lets the server pick a free display itself, so tests running side by side never race for
-    # one (xvfb-run -a can hand two of them the same number).
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # one (xvfb-run -a can hand two of them the same number). -noreset: by default the server starts over
+    # whenever its last client leaves, and a program connecting in that moment is turned away.
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     e2e_pids+=($!)
     e2e_logs+=("$work/xvfb.log")
     eventually test -s "$work/display" || fail "Xvfb did not start"
