@@ -40,7 +40,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -143,6 +142,8 @@ void frmCalendar::buildControls()
     MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSFlexGrid1->setTabKeyNavigation(false); // Tab leaves the grid for Text1
     MSFlexGrid1->setWordWrap(false);
+    // Columns are sized from at most a page of rows: a long list stays quick.
+    MSFlexGrid1->horizontalHeader()->setResizeContentsPrecision(OccasionTableModel::kPageSize);
     MSFlexGrid1->setAccessibleName(tr("Occasions"));
     MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(MSFlexGrid1->fontMetrics().height() + 4);
@@ -492,25 +493,16 @@ void frmCalendar::gridDamageFound(const QString& description)
     reportFailure(tr("The occasion list could not be read to its end."), description);
 }
 
-// Each column as wide as its head and the texts of the rows fetched so far (a page: a long list stays quick),
-// Name and Occasion at least as wide as designed while the grid has room, and all of them beside the
-// scroll bar: where the texts are wider than the grid, the widest columns give way.
+// Each column as wide as its head and its cells need, as Qt measures them (cell margins and grid line
+// included) over a page of rows, Name and Occasion at least as wide as designed while the grid has room,
+// and all of them beside the scroll bar: where the texts are wider than the grid, the widest columns give way.
 void frmCalendar::setGridColumnWidths()
 {
     const int columns = m_model->columnCount();
-    const QFontMetricsF metrics(MSFlexGrid1->font());
-    const int cellMargins
-        = 2 * (MSFlexGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, MSFlexGrid1) + 1);
-    const int sampled = std::min(m_model->rowCount(), OccasionTableModel::kPageSize);
+    MSFlexGrid1->resizeColumnsToContents();
     QList<int> widths;
-    for (int column = 0; column < columns; ++column) {
-        int width = MSFlexGrid1->horizontalHeader()->sectionSizeHint(column);
-        for (int row = 0; row < sampled; ++row) {
-            const QString text = m_model->index(row, column).data().toString();
-            width = std::max(width, int(std::ceil(metrics.horizontalAdvance(text))) + cellMargins);
-        }
-        widths << width;
-    }
+    for (int column = 0; column < columns; ++column)
+        widths << MSFlexGrid1->columnWidth(column);
     const int room = MSFlexGrid1->contentsRect().width()
         - MSFlexGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MSFlexGrid1->verticalScrollBar());
     int spare = room - std::accumulate(widths.cbegin(), widths.cend(), 0);

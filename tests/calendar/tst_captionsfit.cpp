@@ -100,21 +100,17 @@ private:
             } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
                 check(frame, frame->title(), advance(frame, frame->title()), frame->width());
             } else if (auto* grid = qobject_cast<QTableView*>(control)) {
-                // The heads and the rows of the sample the grid was sized from, each beside its own margins.
-                const int margin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
-                const int headMargin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid);
+                // Each head and each cell shown, as Qt's header and delegate measure them (margins, grid line).
                 QAbstractItemModel* model = grid->model();
+                const QHeaderView* heads = grid->horizontalHeader();
+                const QAbstractItemView* view = grid; // where the measure of a column's cells is public
                 for (int column = 0; column < model->columnCount(); ++column) {
-                    const QString head = model->headerData(column, Qt::Horizontal).toString();
-                    check(grid->horizontalHeader(), head, advance(grid->horizontalHeader(), head) + headMargin,
+                    check(heads, model->headerData(column, Qt::Horizontal).toString(), heads->sectionSizeHint(column),
                         grid->columnWidth(column));
-                    for (int row = 0; row < model->rowCount(); ++row) {
-                        const QString text = model->index(row, column).data().toString();
-                        check(grid, text, advance(grid, text) + margin, grid->columnWidth(column));
-                    }
+                    check(grid, QStringLiteral("cells of column %1").arg(column), view->sizeHintForColumn(column),
+                        grid->columnWidth(column));
                 }
                 // The last column shows whole beside the scroll bar.
-                const QHeaderView* heads = grid->horizontalHeader();
                 check(grid, QStringLiteral("last column"), heads->length(), grid->viewport()->width());
             } else if (auto* bar = qobject_cast<QMenuBar*>(control)) {
                 for (QAction* menu : bar->actions())
@@ -259,10 +255,14 @@ private slots:
 
         const Windows windows = openWindows();
         for (QWidget* window : windows.all()) {
-            QCOMPARE(cutCaptions(window), QStringList());
-            QCOMPARE(overlaps(window), QStringList());
-            if (rightToLeft)
-                QCOMPARE(unmirrored(window), QStringList());
+            const QStringList cut = cutCaptions(window);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+            const QStringList overlapping = overlaps(window);
+            QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
+            if (rightToLeft) {
+                const QStringList unturned = unmirrored(window);
+                QVERIFY2(unturned.isEmpty(), qPrintable(unturned.join(QStringLiteral("; "))));
+            }
         }
     }
 

@@ -44,7 +44,7 @@ for launchable in $(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable
 done
 
 # Its screenshots are the ones committed, at the sizes it states.
-images="$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/screenshots/\(.*\)</image>|\1 \2 \3|p' \
+images="$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)"\( xml:lang="[a-z_A-Z]*"\)\?>.*/screenshots/\(.*\)</image>|\1 \2 \4|p' \
     "$metainfo")"
 [ "$(wc -l <<<"$images")" -eq "$(grep -c "<image" "$metainfo")" ] || fail "unexpected screenshot lines in $metainfo"
 while read -r width height name; do
