@@ -962,8 +962,10 @@ void frmCalendar::reportLostChange(const QString& reason) const
     } catch (const std::exception&) {
         // The texts cannot be read back: the reason is still worth telling.
     }
-    writeStderrLine(QStringLiteral("Brightdate: the last change could not be saved: ") + reason);
-    writeStderrLine(QStringLiteral("Brightdate: the occasion as it was typed:"));
+    //: on the terminal; %1 why
+    writeStderrLine(tr("Brightdate: the last change could not be saved: %1").arg(reason));
+    //: on the terminal, before each field's name and what was typed into it
+    writeStderrLine(tr("Brightdate: the occasion as it was typed:"));
     for (OccasionColumn column : kOccasionColumns)
         writeStderrLine(QStringLiteral("  ") + columnName(column) + QStringLiteral(": ") + typed.text(column));
 }

@@ -3,6 +3,7 @@
 #include "messages.h"
 #include "suite.h"
 #include "terminaltext.h"
+#include "translations.h"
 #include "xdgbase.h"
 
 #include <QCoreApplication>
@@ -57,17 +58,25 @@ CommandLine::CommandLine(const Program& program)
     , m_help(m_parser.addHelpOption())
     , m_version(m_parser.addVersionOption())
     , m_dataFolder(QStringLiteral("data-folder"),
-          QStringLiteral("Works in the data folder %1 (made when missing) instead of the current folder, as "
-                         "when started from the desktop's menu.")
+          //: --help; %1 the folder
+          Translations::text("CommandLine",
+              QT_TRANSLATE_NOOP("CommandLine",
+                  "Works in the data folder %1 (made when missing) instead of the current folder, as "
+                  "when started from the desktop's menu."))
               .arg(dataFolder().isEmpty() ? QStringLiteral("$XDG_DATA_HOME/") + Suite::kDataFolderName : dataFolder()))
 {
     // Qt's own options are single-dash words (-platform, -reverse): never read them as letters.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    m_parser.setApplicationDescription(program.about);
-    if (program.takesDataFolder)
-        m_parser.addOption(m_dataFolder);
-    for (const auto& [name, description] : program.flags)
-        m_parser.addOption(QCommandLineOption(name, description));
+    addProgramOptions(m_parser);
+}
+
+void CommandLine::addProgramOptions(QCommandLineParser& parser) const
+{
+    parser.setApplicationDescription(m_program.about);
+    if (m_program.takesDataFolder)
+        parser.addOption(m_dataFolder);
+    for (const auto& [name, description] : m_program.flags)
+        parser.addOption(QCommandLineOption(name, description));
 }
 
 QStringList CommandLine::arguments(int argc, const char* const* argv)
@@ -88,12 +97,20 @@ std::optional<int> CommandLine::answerHelpOrVersion(int& argc, char** argv)
     const bool help = m_parser.isSet(m_help) || m_parser.isSet(QStringLiteral("help-all"));
     if (!help && !m_parser.isSet(m_version))
         return std::nullopt;
-    // Only the usage line needs the application object; nothing graphical is started for it.
-    const QCoreApplication app(argc, argv);
-    if (help)
-        printOut(m_parser.helpText());
-    else
+    // Only the usage line needs the application object; nothing graphical is started for it. Qt's own
+    // words in the help ("Usage:", "Options:") come in the desktop's language with Qt's translations.
+    QCoreApplication app(argc, argv);
+    installTranslations(app);
+    if (help) {
+        // Described again now that Qt's translations are in: its own options were described before.
+        QCommandLineParser described;
+        described.addHelpOption();
+        described.addVersionOption();
+        addProgramOptions(described);
+        printOut(described.helpText());
+    } else {
         printOut(QStringLiteral("%1 %2\n").arg(m_program.name, Suite::kVersion));
+    }
     return 0;
 }
 
@@ -108,13 +125,18 @@ std::optional<int> CommandLine::check(const QStringList& arguments)
     if (!m_parser.parse(arguments))
         error = m_parser.errorText();
     else if (!m_parser.positionalArguments().isEmpty())
-        error = QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().constFirst());
+        //: %1 the argument
+        error = Translations::text("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
+                    .arg(m_parser.positionalArguments().constFirst());
     if (error.isEmpty()) {
         m_dataFolderAsked = m_program.takesDataFolder && m_parser.isSet(m_dataFolder);
         return std::nullopt;
     }
     writeStderrLine(QStringLiteral("%1: %2").arg(m_program.name, error));
-    writeStderrLine(QStringLiteral("Try '%1 --help' for more information.").arg(m_program.name));
+    //: %1 the program
+    writeStderrLine(
+        Translations::text("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Try '%1 --help' for more information."))
+            .arg(m_program.name));
     return kUsageError;
 }
 

@@ -52,6 +52,8 @@ public:
     static bool enterDataFolder(IMessages& dialogs);
 
 private:
+    void addProgramOptions(QCommandLineParser& parser) const;
+
     Program m_program;
     QCommandLineParser m_parser;
     QCommandLineOption m_help;

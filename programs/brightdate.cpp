@@ -16,8 +16,11 @@
 int main(int argc, char* argv[])
 {
     CommandLine commandLine({ QStringLiteral("Brightdate"),
-        QStringLiteral("Lists and edits yearly occasions (birthdays, anniversaries), kept in Zuduza.mdb in the "
-                       "current folder."),
+        //: --help
+        Translations::text("CommandLine",
+            QT_TRANSLATE_NOOP("CommandLine",
+                "Lists and edits yearly occasions (birthdays, anniversaries), kept in "
+                "Zuduza.mdb in the current folder.")),
         true });
     if (const auto status = commandLine.answerHelpOrVersion(argc, argv))
         return *status;

@@ -12,10 +12,12 @@
 int main(int argc, char* argv[])
 {
     CommandLine commandLine({ QStringLiteral("Chimewatch"),
-        QStringLiteral(
-            "A 24-hour alarm clock: messages, programs and sounds at set times, and a shutdown time. "
-            "It reads no Zuduza.mdb, and keeps its alarms once closed only when Brightdate's Options > Keep Alarms "
-            "is on."),
+        //: --help
+        Translations::text("CommandLine",
+            QT_TRANSLATE_NOOP("CommandLine",
+                "A 24-hour alarm clock: messages, programs and sounds at set times, and a shutdown time. "
+                "It reads no Zuduza.mdb, and keeps its alarms once closed only when Brightdate's Options > "
+                "Keep Alarms is on.")),
         true });
     if (const auto status = commandLine.answerHelpOrVersion(argc, argv))
         return *status;

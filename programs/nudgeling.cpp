@@ -42,12 +42,19 @@ int main(int argc, char* argv[])
 {
     // Answered with QtCore alone: the message module, and the widgets with it, is loaded only for a reminder.
     CommandLine commandLine({ QStringLiteral("Nudgeling"),
-        QStringLiteral("Shows one message for each occasion in Zuduza.mdb in the current folder that falls within "
-                       "its own reminder days, then ends."),
+        //: --help
+        Translations::text("CommandLine",
+            QT_TRANSLATE_NOOP("CommandLine",
+                "Shows one message for each occasion in Zuduza.mdb in the current folder that "
+                "falls within its own reminder days, then ends.")),
         false,
         { { QStringLiteral("publish"),
-            QStringLiteral("Publishes the list to the calendar collection that Publish/Url in zuduza.conf names, "
-                           "instead of reminding, and ends: status 0 when published, 1 when not.") } } });
+            //: --help; Publish/Url and zuduza.conf are names to keep
+            Translations::text("CommandLine",
+                QT_TRANSLATE_NOOP("CommandLine",
+                    "Publishes the list to the calendar collection that Publish/Url in "
+                    "zuduza.conf names, instead of reminding, and ends: status "
+                    "0 when published, 1 when not.")) } } });
     if (const auto status = commandLine.answerHelpOrVersion(argc, argv))
         return *status;
     if (const auto status = commandLine.check(CommandLine::arguments(argc, argv)))

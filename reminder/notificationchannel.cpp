@@ -91,6 +91,8 @@ void NotificationChannel::awaitAnswers(std::chrono::milliseconds limit)
         if (key != kOpenAction)
             return;
         if (!m_shell.open(m_brightdate.program, m_brightdate.folder))
-            writeStderrLine(QStringLiteral("Nudgeling: cannot start %1").arg(m_brightdate.program));
+            //: on the terminal; %1 the program's file
+            writeStderrLine(Translations::text("Terminal", QT_TRANSLATE_NOOP("Terminal", "Nudgeling: cannot start %1"))
+                                .arg(m_brightdate.program));
     });
 }

@@ -10,6 +10,7 @@
 #include "shownrecord.h"
 #include "suitesettings.h"
 #include "terminaltext.h"
+#include "translations.h"
 
 #include <algorithm>
 #include <array>
@@ -160,7 +161,10 @@ bool Nudgeling::markShown(qint64 key, const Reminder& reminder)
     // Kept before it shows: a pass started while this reminder is still up does not show it again.
     QString error;
     if (!ShownRecord::markShown(Data1.DatabaseName(), today, shownKey, &error))
-        writeStderrLine(QStringLiteral("Nudgeling: a shown reminder could not be kept: ") + error);
+        //: on the terminal; %1 why
+        writeStderrLine(Translations::text(
+            "Terminal", QT_TRANSLATE_NOOP("Terminal", "Nudgeling: a shown reminder could not be kept: %1"))
+                            .arg(error));
     return true;
 }
 
@@ -256,7 +260,10 @@ void Nudgeling::recordPass(const QDate& day)
     if (PassRecord::setLastPass(Data1.DatabaseName(), day, &error))
         return;
     // Nothing for a window at login: the next pass lists a few days more, that is all.
-    writeStderrLine(QStringLiteral("Nudgeling: the day of this pass could not be kept: ") + error);
+    //: on the terminal; %1 why
+    writeStderrLine(Translations::text(
+        "Terminal", QT_TRANSLATE_NOOP("Terminal", "Nudgeling: the day of this pass could not be kept: %1"))
+                        .arg(error));
 }
 
 void Nudgeling::reportFailure(const StoreError& error)

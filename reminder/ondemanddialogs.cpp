@@ -34,7 +34,10 @@ IMessages* OnDemandDialogs::dialogs()
     m_module.setFileName(ProgramFiles::moduleFile(QStringLiteral("libnudgelingdialogs.so")));
     auto open = reinterpret_cast<OpenDialogs>(m_module.resolve("zuduzaOpenDialogs"));
     if (!open) {
-        writeStderrLine(QStringLiteral("Nudgeling: cannot show a message window: ") + m_module.errorString());
+        //: on the terminal; %1 why
+        writeStderrLine(
+            Translations::text("Terminal", QT_TRANSLATE_NOOP("Terminal", "Nudgeling: cannot show a message window: %1"))
+                .arg(m_module.errorString()));
         return nullptr;
     }
     m_dialogs = open(&m_argc, m_argv);
@@ -42,7 +45,8 @@ IMessages* OnDemandDialogs::dialogs()
     if (m_dialogs && QCoreApplication::instance())
         installTranslations(*QCoreApplication::instance());
     if (!m_dialogs)
-        writeStderrLine(QStringLiteral("Nudgeling: there is no screen to show a message window on."));
+        writeStderrLine(Translations::text(
+            "Terminal", QT_TRANSLATE_NOOP("Terminal", "Nudgeling: there is no screen to show a message window on.")));
     m_unavailable = !m_dialogs;
     return m_dialogs;
 }

@@ -30,7 +30,10 @@ INotifications* OnDemandNotifications::notifications()
     m_module.setFileName(ProgramFiles::moduleFile(QStringLiteral("libnudgelingnotifications.so")));
     auto open = reinterpret_cast<OpenNotifications>(m_module.resolve("zuduzaOpenNotifications"));
     if (!open) {
-        writeStderrLine(QStringLiteral("Nudgeling: cannot send a notification: ") + m_module.errorString());
+        //: on the terminal; %1 why
+        writeStderrLine(
+            Translations::text("Terminal", QT_TRANSLATE_NOOP("Terminal", "Nudgeling: cannot send a notification: %1"))
+                .arg(m_module.errorString()));
         return nullptr;
     }
     m_notifications = open(&m_argc, m_argv);

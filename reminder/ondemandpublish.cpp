@@ -2,6 +2,7 @@
 
 #include "programfiles.h"
 #include "terminaltext.h"
+#include "translations.h"
 
 #include <QLibrary>
 
@@ -20,7 +21,9 @@ int publishOnDemand(int& argc, char** argv)
     QLibrary module(moduleFile());
     auto publish = reinterpret_cast<Publish>(module.resolve("zuduzaPublish"));
     if (!publish) {
-        writeStderrLine(QStringLiteral("Nudgeling: cannot publish: ") + module.errorString());
+        //: on the terminal; %1 why
+        writeStderrLine(Translations::text("Publish", QT_TRANSLATE_NOOP("Publish", "Nudgeling: cannot publish: %1"))
+                            .arg(module.errorString()));
         return 1;
     }
     return publish(&argc, argv);

@@ -102,6 +102,41 @@
         <source>The data folder %1 cannot be made or opened, so the occasion list cannot be kept there.</source>
         <translation>يتعذّر إنشاء مجلد البيانات %1 أو فتحه، لذا لا يمكن حفظ قائمة المناسبات فيه.</translation>
     </message>
+    <message>
+        <source>Works in the data folder %1 (made when missing) instead of the current folder, as when started from the desktop&apos;s menu.</source>
+        <extracomment>--help; %1 the folder</extracomment>
+        <translation>يعمل في مجلد البيانات %1 (ويُنشأ إن لم يكن موجودًا) بدلًا من المجلد الحالي، كما عند التشغيل من قائمة سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 the argument</extracomment>
+        <translation>وسيط غير متوقَّع ‏«%1».</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>%1 the program</extracomment>
+        <translation>جرّب ‏«%1 --help» لمزيد من المعلومات.</translation>
+    </message>
+    <message>
+        <source>Lists and edits yearly occasions (birthdays, anniversaries), kept in Zuduza.mdb in the current folder.</source>
+        <extracomment>--help</extracomment>
+        <translation>يعرض المناسبات السنوية (أعياد الميلاد والذكريات السنوية) ويحرّرها، وهي محفوظة في Zuduza.mdb في المجلد الحالي.</translation>
+    </message>
+    <message>
+        <source>A 24-hour alarm clock: messages, programs and sounds at set times, and a shutdown time. It reads no Zuduza.mdb, and keeps its alarms once closed only when Brightdate&apos;s Options &gt; Keep Alarms is on.</source>
+        <extracomment>--help</extracomment>
+        <translation>منبّه على مدار 24 ساعة: رسائل وبرامج وأصوات في أوقات محدّدة، ووقت لإيقاف تشغيل الحاسوب. لا يقرأ Zuduza.mdb، ولا يحتفظ بمنبهاته بعد إغلاقه إلا إذا كان الخيار «خيارات &gt; الاحتفاظ بالمنبهات» في Brightdate مفعّلًا.</translation>
+    </message>
+    <message>
+        <source>Shows one message for each occasion in Zuduza.mdb in the current folder that falls within its own reminder days, then ends.</source>
+        <extracomment>--help</extracomment>
+        <translation>يعرض رسالة لكل مناسبة في Zuduza.mdb في المجلد الحالي تقع ضمن أيام التذكير الخاصة بها، ثم ينتهي.</translation>
+    </message>
+    <message>
+        <source>Publishes the list to the calendar collection that Publish/Url in zuduza.conf names, instead of reminding, and ends: status 0 when published, 1 when not.</source>
+        <extracomment>--help; Publish/Url and zuduza.conf are names to keep</extracomment>
+        <translation>ينشر القائمة في مجموعة التقويم التي يسمّيها Publish/Url في zuduza.conf بدلًا من التذكير، ثم ينتهي: الحالة 0 عند النشر، و1 إن لم يتم.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -820,6 +855,37 @@ Type the password again next time.</source>
     </message>
 </context>
 <context>
+    <name>Terminal</name>
+    <message>
+        <source>Nudgeling: cannot start %1</source>
+        <translation>Nudgeling: يتعذّر تشغيل %1</translation>
+    </message>
+    <message>
+        <source>Nudgeling: a shown reminder could not be kept: %1</source>
+        <extracomment>on the terminal; %1 why</extracomment>
+        <translation>Nudgeling: تعذّر حفظ تذكير معروض: %1</translation>
+    </message>
+    <message>
+        <source>Nudgeling: the day of this pass could not be kept: %1</source>
+        <extracomment>on the terminal; %1 why</extracomment>
+        <translation>Nudgeling: تعذّر حفظ يوم هذه الجولة: %1</translation>
+    </message>
+    <message>
+        <source>Nudgeling: cannot show a message window: %1</source>
+        <extracomment>on the terminal; %1 why</extracomment>
+        <translation>Nudgeling: يتعذّر عرض نافذة رسالة: %1</translation>
+    </message>
+    <message>
+        <source>Nudgeling: there is no screen to show a message window on.</source>
+        <translation>Nudgeling: لا توجد شاشة لعرض نافذة رسالة عليها.</translation>
+    </message>
+    <message>
+        <source>Nudgeling: cannot send a notification: %1</source>
+        <extracomment>on the terminal; %1 why</extracomment>
+        <translation>Nudgeling: يتعذّر إرسال إشعار: %1</translation>
+    </message>
+</context>
+<context>
     <name>frmAlarm</name>
     <message>
         <source>Program Files (*.exe)|*.exe</source>
@@ -1373,6 +1439,16 @@ Retry to try again, Discard to close without the change, or Cancel to keep the w
 %1
 
 إعادة المحاولة للمحاولة مجددًا، أو تجاهل للإغلاق دون التغيير، أو إلغاء لإبقاء النافذة مفتوحة مع التغيير.</translation>
+    </message>
+    <message>
+        <source>Brightdate: the last change could not be saved: %1</source>
+        <extracomment>on the terminal; %1 why</extracomment>
+        <translation>Brightdate: تعذّر حفظ التغيير الأخير: %1</translation>
+    </message>
+    <message>
+        <source>Brightdate: the occasion as it was typed:</source>
+        <extracomment>on the terminal, before each field&apos;s name and what was typed into it</extracomment>
+        <translation>Brightdate: المناسبة كما كُتبت:</translation>
     </message>
 </context>
 <context>

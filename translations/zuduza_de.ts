@@ -102,6 +102,41 @@
         <source>The data folder %1 cannot be made or opened, so the occasion list cannot be kept there.</source>
         <translation>Der Datenordner %1 kann nicht angelegt oder geöffnet werden, daher kann die Anlassliste dort nicht liegen.</translation>
     </message>
+    <message>
+        <source>Works in the data folder %1 (made when missing) instead of the current folder, as when started from the desktop&apos;s menu.</source>
+        <extracomment>--help; %1 the folder</extracomment>
+        <translation>Arbeitet im Datenordner %1 (der bei Bedarf angelegt wird) statt im aktuellen Ordner, wie beim Start aus dem Menü der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 the argument</extracomment>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>%1 the program</extracomment>
+        <translation>Mit „%1 --help“ erfahren Sie mehr.</translation>
+    </message>
+    <message>
+        <source>Lists and edits yearly occasions (birthdays, anniversaries), kept in Zuduza.mdb in the current folder.</source>
+        <extracomment>--help</extracomment>
+        <translation>Listet und bearbeitet jährliche Anlässe (Geburtstage, Jahrestage), gespeichert in Zuduza.mdb im aktuellen Ordner.</translation>
+    </message>
+    <message>
+        <source>A 24-hour alarm clock: messages, programs and sounds at set times, and a shutdown time. It reads no Zuduza.mdb, and keeps its alarms once closed only when Brightdate&apos;s Options &gt; Keep Alarms is on.</source>
+        <extracomment>--help</extracomment>
+        <translation>Ein 24-Stunden-Wecker: Meldungen, Programme und Klänge zu festen Zeiten und eine Zeit zum Herunterfahren. Er liest keine Zuduza.mdb und behält seine Weckzeiten nach dem Schließen nur, wenn in Brightdate Optionen &gt; Weckzeiten merken eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>Shows one message for each occasion in Zuduza.mdb in the current folder that falls within its own reminder days, then ends.</source>
+        <extracomment>--help</extracomment>
+        <translation>Zeigt für jeden Anlass in Zuduza.mdb im aktuellen Ordner, der in seine eigenen Erinnerungstage fällt, eine Meldung und endet dann.</translation>
+    </message>
+    <message>
+        <source>Publishes the list to the calendar collection that Publish/Url in zuduza.conf names, instead of reminding, and ends: status 0 when published, 1 when not.</source>
+        <extracomment>--help; Publish/Url and zuduza.conf are names to keep</extracomment>
+        <translation>Veröffentlicht die Liste in der Kalendersammlung, die Publish/Url in zuduza.conf nennt, statt zu erinnern, und endet: Status 0, wenn veröffentlicht, sonst 1.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -764,6 +799,37 @@ Geben Sie das Passwort beim nächsten Mal erneut ein.</translation>
     </message>
 </context>
 <context>
+    <name>Terminal</name>
+    <message>
+        <source>Nudgeling: cannot start %1</source>
+        <translation>Nudgeling: %1 kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Nudgeling: a shown reminder could not be kept: %1</source>
+        <extracomment>on the terminal; %1 why</extracomment>
+        <translation>Nudgeling: eine gezeigte Erinnerung konnte nicht vermerkt werden: %1</translation>
+    </message>
+    <message>
+        <source>Nudgeling: the day of this pass could not be kept: %1</source>
+        <extracomment>on the terminal; %1 why</extracomment>
+        <translation>Nudgeling: der Tag dieses Durchlaufs konnte nicht vermerkt werden: %1</translation>
+    </message>
+    <message>
+        <source>Nudgeling: cannot show a message window: %1</source>
+        <extracomment>on the terminal; %1 why</extracomment>
+        <translation>Nudgeling: ein Meldungsfenster kann nicht gezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Nudgeling: there is no screen to show a message window on.</source>
+        <translation>Nudgeling: es gibt keinen Bildschirm, auf dem ein Meldungsfenster erscheinen könnte.</translation>
+    </message>
+    <message>
+        <source>Nudgeling: cannot send a notification: %1</source>
+        <extracomment>on the terminal; %1 why</extracomment>
+        <translation>Nudgeling: eine Benachrichtigung kann nicht gesendet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>frmAlarm</name>
     <message>
         <source>Program Files (*.exe)|*.exe</source>
@@ -1313,6 +1379,16 @@ Retry to try again, Discard to close without the change, or Cancel to keep the w
 %1
 
 Wiederholen, um es erneut zu versuchen, Verwerfen, um ohne die Änderung zu schließen, oder Abbrechen, um das Fenster mit der Änderung offen zu halten.</translation>
+    </message>
+    <message>
+        <source>Brightdate: the last change could not be saved: %1</source>
+        <extracomment>on the terminal; %1 why</extracomment>
+        <translation>Brightdate: die letzte Änderung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Brightdate: the occasion as it was typed:</source>
+        <extracomment>on the terminal, before each field&apos;s name and what was typed into it</extracomment>
+        <translation>Brightdate: der Anlass, wie er eingegeben wurde:</translation>
     </message>
 </context>
 <context>

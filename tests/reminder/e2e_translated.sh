@@ -39,3 +39,19 @@ rm -f "$work"/loader.*
 [ ! -s "$work/stderr.txt" ] || fail "a German pass with nothing due wrote: $(cat "$work/stderr.txt")"
 ! e2e_loaded_gui "$work"/loader.* || fail "a German pass with nothing due loaded the GUI"
 echo "German, nothing due: no GUI loaded"
+
+# What it writes on the terminal is in the person's language too: its help, with Qt's own words, a
+# mistake in its arguments, and a pass with no screen.
+help="$(cd "$work/quiet" && LANG=de_DE.UTF-8 "$nudgeling" --help)"
+for line in "Zeigt für jeden Anlass in Zuduza.mdb" "Optionen:" "Zeigt Versionsinformation an." "--publish      Veröffentlicht"; do
+    grep -qF -- "$line" <<<"$help" || fail "the German help lacks \"$line\": $help"
+done
+status=0
+(cd "$work/quiet" && LANG=ar_EG.UTF-8 exec "$nudgeling" extra) 2>"$work/stderr.txt" || status=$?
+[ "$status" -eq 2 ] || fail "an Arabic pass with an argument too many: status $status"
+grep -qF "جرّب ‏«Nudgeling --help» لمزيد من المعلومات." "$work/stderr.txt" \
+    || fail "an Arabic mistake in the arguments wrote: $(cat "$work/stderr.txt")"
+(cd "$work" && unset DISPLAY && LANG=de_DE.UTF-8 exec "$nudgeling") 2>"$work/stderr.txt" >/dev/null || true
+grep -qxF "Nudgeling: es gibt keinen Bildschirm, auf dem ein Meldungsfenster erscheinen könnte." "$work/stderr.txt" \
+    || fail "a German pass without a screen wrote: $(cat "$work/stderr.txt")"
+echo "German and Arabic on the terminal: help, a mistake, no screen"
