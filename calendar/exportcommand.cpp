@@ -6,6 +6,7 @@
 #include "recordsource.h"
 #include "savefile.h"
 #include "suitesettings.h"
+#include "translations.h"
 
 #include <QFileInfo>
 
@@ -44,7 +45,9 @@ void exportOccasions(RecordSource& source, Services& services, const ExchangeFor
     MessageRequest message;
     QString error;
     if (!saveFile(*path, file.bytes, &error)) {
-        message.text = QStringLiteral("%1 could not be written: %2").arg(*path, error);
+        message.text =
+            //: %1 the file's path; %2 why
+            Translations::text("Export", QT_TRANSLATE_NOOP("Export", "%1 could not be written: %2")).arg(*path, error);
         message.icon = MessageIcon::Critical;
         services.dialogs.message(message);
         return;

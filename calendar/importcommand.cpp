@@ -7,6 +7,7 @@
 #include "importfile.h"
 #include "occasionbatch.h"
 #include "recordsource.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -105,7 +106,9 @@ void importOccasions(RecordSource& source, Services& services, IImportPreview& p
     }
     const QString skipped = skippedText(format, int(offer->rows.size() - added.size()), *offer);
     if (added.isEmpty()) {
-        QString text = QStringLiteral("%1 holds nothing to add.").arg(*path);
+        QString text =
+            //: %1 the file's path
+            Translations::text("Import", QT_TRANSLATE_NOOP("Import", "%1 holds nothing to add.")).arg(*path);
         if (!skipped.isEmpty())
             text += QLatin1Char('\n') + skipped;
         tell(services, text, MessageIcon::Information);

@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "connection.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -102,7 +103,10 @@ void printLine(QPainter& painter, int left, int top, const Snapshot& row)
 
 QString printerName(const QPrinter& printer)
 {
-    return printer.printerName().isEmpty() ? QStringLiteral("the printer") : printer.printerName();
+    return printer.printerName().isEmpty() ?
+                                           //: stands for the printer's name where it has none
+        Translations::text("Commands", QT_TRANSLATE_NOOP("Commands", "the printer"))
+                                           : printer.printerName();
 }
 
 } // namespace
@@ -139,14 +143,20 @@ int printOccasionRows(QPrinter& printer, const QString& databasePath)
         // A new page only when another line follows: the document never ends on a blank page.
         if (y >= limit && !rows->isEOF()) {
             if (!printer.newPage())
-                throw PrintError(QStringLiteral("%1 did not take a new page.").arg(printerName(printer)));
+                throw PrintError(
+                    //: %1 the printer's name
+                    Translations::text("Commands", QT_TRANSLATE_NOOP("Commands", "%1 did not take a new page."))
+                        .arg(printerName(printer)));
             y = top;
         }
     }
     rows->Close();
     connection.Close();
     if (!painter.end())
-        throw PrintError(QStringLiteral("%1 did not take the occasion list.").arg(printerName(printer)));
+        throw PrintError(
+            //: %1 the printer's name
+            Translations::text("Commands", QT_TRANSLATE_NOOP("Commands", "%1 did not take the occasion list."))
+                .arg(printerName(printer)));
     return printed;
 }
 

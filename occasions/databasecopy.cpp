@@ -2,6 +2,7 @@
 
 #include "openoccasionlist.h"
 #include "sqlitehandle.h"
+#include "translations.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,14 +43,18 @@ void syncFolder(const QString& folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        throw StoreError(
-            StoreError::Kind::CannotWrite, QStringLiteral("Cannot open %1: %2").arg(folder, systemError(errno)));
+        throw StoreError(StoreError::Kind::CannotWrite,
+            //: %1 a path; %2 the system's reason
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "Cannot open %1: %2"))
+                .arg(folder, systemError(errno)));
     const int synced = ::fsync(fd);
     const int error = errno;
     ::close(fd);
     if (synced != 0)
         throw StoreError(StoreError::Kind::CannotWrite,
-            QStringLiteral("Cannot write %1 to disk: %2").arg(folder, systemError(error)));
+            //: %1 a folder; %2 the system's reason
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "Cannot write %1 to disk: %2"))
+                .arg(folder, systemError(error)));
 }
 
 // Removes the temporary copy and its journal unless the copy was renamed into place.
@@ -63,7 +68,9 @@ public:
         file.setAutoRemove(false);
         if (!file.open())
             throw StoreError(StoreError::Kind::CannotOpen,
-                QStringLiteral("Cannot write in %1: %2").arg(info.absolutePath(), file.errorString()));
+                //: %1 a folder; %2 the system's reason
+                Translations::text("Store", QT_TRANSLATE_NOOP("Store", "Cannot write in %1: %2"))
+                    .arg(info.absolutePath(), file.errorString()));
         m_path = file.fileName();
     }
     ~TemporaryCopy()
@@ -81,8 +88,10 @@ public:
     void renameTo(const QString& target)
     {
         if (std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) != 0)
-            throw StoreError(
-                StoreError::Kind::CannotOpen, QStringLiteral("Cannot replace %1: %2").arg(target, systemError(errno)));
+            throw StoreError(StoreError::Kind::CannotOpen,
+                //: %1 a path; %2 the system's reason
+                Translations::text("Store", QT_TRANSLATE_NOOP("Store", "Cannot replace %1: %2"))
+                    .arg(target, systemError(errno)));
         m_path.clear();
     }
 
@@ -103,16 +112,22 @@ void checkTarget(const QString& sourcePath, const QString& targetPath, const str
 {
     // A name of blanks only is no usable file name, as on the systems the users come from.
     if (QFileInfo(targetPath).fileName().trimmed().isEmpty())
-        throw StoreError(StoreError::Kind::CannotOpen, QStringLiteral("%1 names no file").arg(targetPath));
+        throw StoreError(StoreError::Kind::CannotOpen,
+            //: %1 the file's path
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 names no file")).arg(targetPath));
     const auto target = statOf(targetPath);
     if (!target)
         return;
     if (!S_ISREG(target->st_mode))
-        throw StoreError(StoreError::Kind::CannotOpen, QStringLiteral("%1 is not a file").arg(targetPath));
+        throw StoreError(StoreError::Kind::CannotOpen,
+            //: %1 the file's path
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 is not a file")).arg(targetPath));
     // The same inode is the same file, whatever spelling, link or hard link leads to it.
     if (target->st_dev == source.st_dev && target->st_ino == source.st_ino)
         throw StoreError(StoreError::Kind::CannotOpen,
-            QStringLiteral("%1 is the occasion list itself (%2)").arg(targetPath, sourcePath));
+            //: %1 the chosen path; %2 the list's path
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 is the occasion list itself (%2)"))
+                .arg(targetPath, sourcePath));
 }
 
 void backUp(sqlite3* source, const QString& sourcePath, sqlite3* target, const QString& targetPath)
@@ -135,8 +150,10 @@ void copyDatabase(const QString& sourcePath, const QString& targetPath)
 {
     const auto source = statOf(sourcePath);
     if (!source)
-        throw StoreError(
-            StoreError::Kind::CannotOpen, QStringLiteral("Cannot open %1: %2").arg(sourcePath, systemError(errno)));
+        throw StoreError(StoreError::Kind::CannotOpen,
+            //: %1 a path; %2 the system's reason
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "Cannot open %1: %2"))
+                .arg(sourcePath, systemError(errno)));
     const QString target = resolvedTarget(targetPath);
     checkTarget(sourcePath, target, *source);
 
@@ -154,7 +171,8 @@ void copyDatabase(const QString& sourcePath, const QString& targetPath)
     // The temporary file was made private; the copy gets the source's permissions, as a plain copy would.
     if (::chmod(QFile::encodeName(copy.path()).constData(), source->st_mode & 0777) != 0)
         throw StoreError(StoreError::Kind::CannotOpen,
-            QStringLiteral("Cannot give %1 the permissions of %2: %3")
+            //: %1 the copy; %2 the list; %3 the system's reason
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "Cannot give %1 the permissions of %2: %3"))
                 .arg(copy.path(), sourcePath, systemError(errno)));
     copy.renameTo(target);
     syncFolder(QFileInfo(target).absolutePath());

@@ -1,5 +1,7 @@
 #include "openoccasionlist.h"
 
+#include "translations.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -38,7 +40,9 @@ constexpr int kFirstGeneratedKind = 2;
 
 StoreError notAList(const QString& path, const QString& why)
 {
-    return StoreError(StoreError::Kind::NotAList, QStringLiteral("%1 is not an occasion list: %2.").arg(path, why));
+    return StoreError(StoreError::Kind::NotAList,
+        //: %1 the file's path; %2 why, one of the reasons below
+        Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 is not an occasion list: %2.")).arg(path, why));
 }
 
 // Why the path names no file: a loop of links and a link to nothing are told apart from a missing file.
@@ -46,19 +50,28 @@ StoreError noFile(const QString& path, int error)
 {
     if (error == ELOOP) {
         return StoreError(StoreError::Kind::CannotOpen,
-            QStringLiteral("%1 is a symbolic link that leads round a loop of links back to itself, so it names no "
-                           "file.")
+            //: %1 the file's path
+            Translations::text("Store",
+                QT_TRANSLATE_NOOP("Store",
+                    "%1 is a symbolic link that leads round a loop of links back to itself, so it names no "
+                    "file."))
                 .arg(path));
     }
     const QFileInfo info(path);
     if (error == ENOENT && info.isSymLink()) {
         return StoreError(StoreError::Kind::CannotOpen,
-            QStringLiteral("%1 is a link to %2, which does not exist.").arg(path, info.symLinkTarget()));
+            //: %1 the link's path; %2 where it leads
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 is a link to %2, which does not exist."))
+                .arg(path, info.symLinkTarget()));
     }
     if (error == ENOENT)
-        return StoreError(StoreError::Kind::CannotOpen, QStringLiteral("%1 does not exist.").arg(path));
+        return StoreError(StoreError::Kind::CannotOpen,
+            //: %1 the file's path
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 does not exist.")).arg(path));
     return StoreError(StoreError::Kind::CannotOpen,
-        QStringLiteral("%1 cannot be opened: %2.").arg(path, QString::fromLocal8Bit(strerror(error))));
+        //: %1 the file's path; %2 the system's reason
+        Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 cannot be opened: %2."))
+            .arg(path, QString::fromLocal8Bit(strerror(error))));
 }
 
 // Looks at the file's first bytes, so that nothing that is not an SQLite file ever reaches the engine.
@@ -70,28 +83,40 @@ void checkFile(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         throw noFile(path, errno);
     if (S_ISDIR(status.st_mode))
-        throw StoreError(
-            StoreError::Kind::CannotOpen, QStringLiteral("%1 is a folder, not an occasion list.").arg(path));
+        throw StoreError(StoreError::Kind::CannotOpen,
+            //: %1 the file's path
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 is a folder, not an occasion list.")).arg(path));
     if (!S_ISREG(status.st_mode))
-        throw StoreError(StoreError::Kind::CannotOpen, QStringLiteral("%1 is not a regular file.").arg(path));
+        throw StoreError(StoreError::Kind::CannotOpen,
+            //: %1 the file's path
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 is not a regular file.")).arg(path));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw StoreError(
-            StoreError::Kind::CannotOpen, QStringLiteral("%1 cannot be read: %2.").arg(path, file.errorString()));
+        throw StoreError(StoreError::Kind::CannotOpen,
+            //: %1 the file's path; %2 the system's reason
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 cannot be read: %2."))
+                .arg(path, file.errorString()));
     const QByteArray head = file.read(32);
     if (head.isEmpty())
-        throw StoreError(
-            StoreError::Kind::NotAList, QStringLiteral("%1 is not an occasion list: the file is empty.").arg(path));
+        throw StoreError(StoreError::Kind::NotAList,
+            //: %1 the file's path
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 is not an occasion list: the file is empty."))
+                .arg(path));
     if (head.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return;
     const QByteArray jetTag = head.mid(4, 15);
     if (jetTag == "Standard Jet DB" || jetTag == "Standard ACE DB")
         throw StoreError(StoreError::Kind::NotAList,
-            QStringLiteral("%1 is an old Microsoft Access database, not an occasion list this program "
-                           "can read.")
+            //: %1 the file's path
+            Translations::text("Store",
+                QT_TRANSLATE_NOOP("Store",
+                    "%1 is an old Microsoft Access database, not an occasion list this program "
+                    "can read."))
                 .arg(path));
-    throw StoreError(StoreError::Kind::NotAList, QStringLiteral("%1 is not a database.").arg(path));
+    throw StoreError(StoreError::Kind::NotAList,
+        //: %1 the file's path
+        Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 is not a database.")).arg(path));
 }
 
 // Whether the engine could roll back a save left unfinished: that takes writing the file and removing
@@ -123,16 +148,26 @@ void checkTable(sqlite3* db, const QString& path)
             found = true;
             const QString type = Sqlite::columnText(row, 0);
             if (type == QLatin1String("view"))
-                throw notAList(path, QStringLiteral("its Calender is a view, not a table"));
+                throw notAList(path,
+                    //: a reason after "is not an occasion list:"; Calender is the table's name
+                    Translations::text("Store", QT_TRANSLATE_NOOP("Store", "its Calender is a view, not a table")));
             if (type != QLatin1String("table"))
-                throw notAList(path, QStringLiteral("its table Calender is a %1 table").arg(type));
+                throw notAList(path,
+                    //: a reason; %1 the kind of table, as the database names it
+                    Translations::text("Store", QT_TRANSLATE_NOOP("Store", "its table Calender is a %1 table"))
+                        .arg(type));
             if (sqlite3_column_int(row, 1) != 0)
                 throw notAList(path,
-                    QStringLiteral("its table Calender is a WITHOUT ROWID table, which has no row numbers to find "
-                                   "each occasion by"));
+                    //: a reason; WITHOUT ROWID is a database term
+                    Translations::text("Store",
+                        QT_TRANSLATE_NOOP("Store",
+                            "its table Calender is a WITHOUT ROWID table, which has no row numbers to find "
+                            "each occasion by")));
         });
     if (!found)
-        throw notAList(path, QStringLiteral("it has no table Calender"));
+        throw notAList(path,
+            //: a reason
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "it has no table Calender")));
 }
 
 OccasionTable checkShape(sqlite3* db, const QString& path, OpenMode mode)
@@ -160,14 +195,22 @@ OccasionTable checkShape(sqlite3* db, const QString& path, OpenMode mode)
             missing << QLatin1Char('"') + column + QLatin1Char('"');
     }
     if (missing.size() == 1)
-        throw notAList(path, QStringLiteral("column %1 is missing from the table Calender").arg(missing.first()));
+        throw notAList(path,
+            //: a reason; %1 the column's name in quotes
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "column %1 is missing from the table Calender"))
+                .arg(missing.first()));
     if (!missing.isEmpty())
         throw notAList(path,
-            QStringLiteral("columns %1 are missing from the table Calender").arg(missing.join(QStringLiteral(", "))));
+            //: a reason; %1 the columns' names in quotes
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "columns %1 are missing from the table Calender"))
+                .arg(missing.join(QStringLiteral(", "))));
     if (!generated.isEmpty() && mode == OpenMode::ReadWrite) {
         throw StoreError(StoreError::Kind::NotAList,
-            QStringLiteral("%1 cannot be edited: column \"%2\" of the table Calender is a generated column, worked out "
-                           "by the database from other columns, so it cannot hold what is typed.")
+            //: %1 the file's path; %2 the column's name
+            Translations::text("Store",
+                QT_TRANSLATE_NOOP("Store",
+                    "%1 cannot be edited: column \"%2\" of the table Calender is a generated column, worked out "
+                    "by the database from other columns, so it cannot hold what is typed."))
                 .arg(path, generated.first()));
     }
 
@@ -178,8 +221,11 @@ OccasionTable checkShape(sqlite3* db, const QString& path, OpenMode mode)
         }
     }
     throw notAList(path,
-        QStringLiteral("its table Calender has columns named rowid, _rowid_ and oid, which hide the row numbers "
-                       "that each occasion is found by"));
+        //: a reason; rowid, _rowid_ and oid are names to keep
+        Translations::text("Store",
+            QT_TRANSLATE_NOOP("Store",
+                "its table Calender has columns named rowid, _rowid_ and oid, which hide the row numbers "
+                "that each occasion is found by")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "passrecord.h"
 
 #include "suitesettings.h"
+#include "translations.h"
 #include "xdgbase.h"
 
 #include <QCryptographicHash>
@@ -64,7 +65,10 @@ std::optional<QDate> lastPass(const QString& list, QString* damage)
     if (damaged) {
         QFile::remove(path);
         if (damage)
-            *damage = QStringLiteral("%1 was damaged and is replaced by a new one.").arg(path);
+            *damage =
+                //: %1 the record file's path
+                Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 was damaged and is replaced by a new one."))
+                    .arg(path);
         return std::nullopt;
     }
     if (!day.isValid())
@@ -77,12 +81,17 @@ bool setLastPass(const QString& list, const QDate& day, QString* error)
     const QString key = keyOf(list);
     if (key.isEmpty()) {
         if (error)
-            *error = QStringLiteral("%1 cannot be found.").arg(list);
+            *error =
+                //: %1 the list's path
+                Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 cannot be found.")).arg(list);
         return false;
     }
     if (filePath().isEmpty()) {
         if (error)
-            *error = QStringLiteral("There is no folder to keep it in: HOME is not set.");
+            *error =
+                //: HOME is a name to keep
+                Translations::text(
+                    "Store", QT_TRANSLATE_NOOP("Store", "There is no folder to keep it in: HOME is not set."));
         return false;
     }
     QSettings record(filePath(), QSettings::IniFormat);

@@ -3,6 +3,7 @@
 #include "openobjects.h"
 #include "openoccasionlist.h"
 #include "sqlitehandle.h"
+#include "translations.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,7 +13,8 @@ namespace {
 
 StoreError noCurrentRow()
 {
-    return StoreError(StoreError::Kind::NoRow, QStringLiteral("There is no current occasion."));
+    return StoreError(StoreError::Kind::NoRow,
+        Translations::text("Store", QT_TRANSLATE_NOOP("Store", "There is no current occasion.")));
 }
 
 struct ValueFree
@@ -283,7 +285,11 @@ struct RecordSource::Private final : OpenObject
         } else if (sqlite3_changes(db.get()) == 0) {
             dropEdit();
             throw StoreError(StoreError::Kind::NoRow,
-                QStringLiteral("The occasion being edited is no longer in %1; the change was not saved.").arg(path));
+                //: %1 the file's path
+                Translations::text("Store",
+                    QT_TRANSLATE_NOOP(
+                        "Store", "The occasion being edited is no longer in %1; the change was not saved."))
+                    .arg(path));
         }
         stored = edit;
         // The next step in name order goes on from the name just written.
@@ -432,8 +438,10 @@ void RecordSource::AddNew()
     d->requireOpen();
     d->writePending();
     if (d->mode == OpenMode::ReadOnly)
-        throw StoreError(
-            StoreError::Kind::ReadOnly, QStringLiteral("%1 is open read-only: no occasion can be added.").arg(d->path));
+        throw StoreError(StoreError::Kind::ReadOnly,
+            //: %1 the file's path
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 is open read-only: no occasion can be added."))
+                .arg(d->path));
     d->dropEdit();
     d->position = Private::Position::New;
     emit currentRowChanged();
@@ -444,7 +452,8 @@ void RecordSource::Delete()
     d->requireOpen();
     if (d->position == Private::Position::New)
         throw StoreError(StoreError::Kind::Misuse,
-            QStringLiteral("The new occasion has not been saved yet, so it cannot be deleted."));
+            Translations::text("Store",
+                QT_TRANSLATE_NOOP("Store", "The new occasion has not been saved yet, so it cannot be deleted.")));
     if (d->position != Private::Position::Row)
         throw noCurrentRow();
     d->requireUndamaged();
@@ -502,8 +511,10 @@ void RecordSource::setField(OccasionColumn column, const QString& text)
     if (!hasCurrentRow())
         throw noCurrentRow();
     if (d->mode == OpenMode::ReadOnly)
-        throw StoreError(
-            StoreError::Kind::ReadOnly, QStringLiteral("%1 is open read-only: nothing can be changed.").arg(d->path));
+        throw StoreError(StoreError::Kind::ReadOnly,
+            //: %1 the file's path
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 is open read-only: nothing can be changed."))
+                .arg(d->path));
     const unsigned bit = 1u << unsigned(column);
     if (d->position == Private::Position::Row) {
         // Setting a field to what is stored is no edit: showing a row must not mark it changed.

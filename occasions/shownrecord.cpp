@@ -1,6 +1,7 @@
 #include "shownrecord.h"
 
 #include "suitesettings.h"
+#include "translations.h"
 #include "xdgbase.h"
 
 #include <QCryptographicHash>
@@ -57,8 +58,13 @@ bool markShown(const QString& list, const QDate& day, const QString& key, QStrin
     const QString group = groupOf(list);
     if (path.isEmpty() || group.isEmpty()) {
         if (error)
-            *error = path.isEmpty() ? QStringLiteral("There is no folder to keep it in: HOME is not set.")
-                                    : QStringLiteral("%1 cannot be found.").arg(list);
+            *error = path.isEmpty() ?
+                                    //: HOME is a name to keep
+                Translations::text(
+                    "Store", QT_TRANSLATE_NOOP("Store", "There is no folder to keep it in: HOME is not set."))
+                                    :
+                                    //: %1 the list's path
+                Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 cannot be found.")).arg(list);
         return false;
     }
     QSettings record(path, QSettings::IniFormat);

@@ -1,5 +1,7 @@
 #include "sqlitehandle.h"
 
+#include "translations.h"
+
 #include <QFile>
 #include <cmath>
 #include <mutex>
@@ -27,7 +29,9 @@ void checkBind(sqlite3_stmt* statement, int rc)
         return;
     sqlite3* db = sqlite3_db_handle(statement);
     throw StoreError(StoreError::Kind::Engine,
-        QStringLiteral("A value could not be handed to the database engine: %1.")
+        //: %1 the engine's reason
+        Translations::text(
+            "Store", QT_TRANSLATE_NOOP("Store", "A value could not be handed to the database engine: %1."))
             .arg(QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))));
 }
 
@@ -48,9 +52,12 @@ SqliteDb open(const QString& path, int flags)
 StoreError damaged(const QString& path)
 {
     return StoreError(StoreError::Kind::Damaged,
-        QStringLiteral("The list is damaged: %1 cannot be read in order, so it was not read to the end and nothing "
-                       "was written to it. Put your backup copy in its place, or save what can still be read with "
-                       "SQLite's .recover command.")
+        //: %1 the file's path
+        Translations::text("Store",
+            QT_TRANSLATE_NOOP("Store",
+                "The list is damaged: %1 cannot be read in order, so it was not read to the end and nothing "
+                "was written to it. Put your backup copy in its place, or save what can still be read with "
+                "SQLite's .recover command."))
             .arg(path));
 }
 
@@ -60,25 +67,36 @@ StoreError error(sqlite3* db, const QString& path)
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
     if (code == SQLITE_READONLY_ROLLBACK) {
         return StoreError(StoreError::Kind::ReadOnly,
-            QStringLiteral("%1 was left unfinished by a program that stopped while saving it. Only a program that "
-                           "may write the file and its folder can finish the repair, and here they are read-only: "
-                           "make them writable, then try again.")
+            //: %1 the file's path
+            Translations::text("Store",
+                QT_TRANSLATE_NOOP("Store",
+                    "%1 was left unfinished by a program that stopped while saving it. Only a program that "
+                    "may write the file and its folder can finish the repair, and here they are read-only: "
+                    "make them writable, then try again."))
                 .arg(path));
     }
     switch (code & 0xff) {
     case SQLITE_NOTADB:
-        return StoreError(StoreError::Kind::NotAList, QStringLiteral("%1 is not a database.").arg(path));
+        return StoreError(StoreError::Kind::NotAList,
+            //: %1 the file's path
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 is not a database.")).arg(path));
     case SQLITE_CORRUPT:
         return damaged(path);
     case SQLITE_READONLY:
-        return StoreError(
-            StoreError::Kind::ReadOnly, QStringLiteral("%1 is read-only: the change cannot be saved.").arg(path));
+        return StoreError(StoreError::Kind::ReadOnly,
+            //: %1 the file's path
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 is read-only: the change cannot be saved."))
+                .arg(path));
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return StoreError(
-            StoreError::Kind::Busy, QStringLiteral("%1 is in use by another program; try again.").arg(path));
+        return StoreError(StoreError::Kind::Busy,
+            //: %1 the file's path
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 is in use by another program; try again."))
+                .arg(path));
     case SQLITE_CANTOPEN:
-        return StoreError(StoreError::Kind::CannotOpen, QStringLiteral("%1 cannot be opened: %2.").arg(path, message));
+        return StoreError(StoreError::Kind::CannotOpen,
+            //: %1 the file's path; %2 the system's reason
+            Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 cannot be opened: %2.")).arg(path, message));
     default:
         return StoreError(StoreError::Kind::Engine, QStringLiteral("%1: %2.").arg(path, message));
     }

@@ -1,5 +1,6 @@
 #include "autostart.h"
 
+#include "translations.h"
 #include "xdgbase.h"
 
 #include <QDir>
@@ -77,14 +78,20 @@ bool writeEntry(const QString& name, const QString& program, const QString& work
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         if (error)
-            *error = QStringLiteral("The folder %1 cannot be made.").arg(folder);
+            *error =
+                //: %1 the folder's path
+                Translations::text("Desktop", QT_TRANSLATE_NOOP("Desktop", "The folder %1 cannot be made."))
+                    .arg(folder);
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(entryText(name, program, workingDirectory)) < 0
         || !file.commit()) {
         if (error)
-            *error = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+            *error =
+                //: %1 the file's path; %2 the system's reason
+                Translations::text("Desktop", QT_TRANSLATE_NOOP("Desktop", "%1 cannot be written: %2"))
+                    .arg(path, file.errorString());
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "helpbrowser.h"
 
 #include "helpwindow.h"
+#include "translations.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -24,7 +25,8 @@ bool HelpBrowser::showContents(QWidget* /*owner*/, QString* error)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         if (error)
-            *error = QStringLiteral("The help window needs a running desktop program.");
+            *error = Translations::text(
+                "Desktop", QT_TRANSLATE_NOOP("Desktop", "The help window needs a running desktop program."));
         return false;
     }
     if (!m_window) {

@@ -1,5 +1,7 @@
 #include "logindpoweroff.h"
 
+#include "translations.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -9,8 +11,9 @@ void LogindPowerOff::powerOff(std::function<void(const QString& reason)> failed)
 {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        const QString reason = bus.lastError().message().isEmpty() ? QStringLiteral("The system bus is not reachable.")
-                                                                   : bus.lastError().message();
+        const QString reason = bus.lastError().message().isEmpty()
+            ? Translations::text("Desktop", QT_TRANSLATE_NOOP("Desktop", "The system bus is not reachable."))
+            : bus.lastError().message();
         // Answered from the event loop like a refusal from logind, never inside the caller's step.
         QTimer::singleShot(0, [failed = std::move(failed), reason] { failed(reason); });
         return;

@@ -1,6 +1,7 @@
 #include "settingsfile.h"
 
 #include "suite.h"
+#include "translations.h"
 #include "xdgbase.h"
 
 #include <QFileInfo>
@@ -35,7 +36,10 @@ bool setValue(const QString& key, const QString& text, QString* error)
     const QString file = path();
     if (file.isEmpty()) {
         if (error)
-            *error = QStringLiteral("There is no folder to keep it in: HOME is not set.");
+            *error =
+                //: HOME is a name to keep
+                Translations::text(
+                    "Desktop", QT_TRANSLATE_NOOP("Desktop", "There is no folder to keep it in: HOME is not set."));
         return false;
     }
     QSettings settings(file, QSettings::IniFormat);
@@ -58,9 +62,14 @@ bool writeOut(QSettings& settings, QString* error)
     if (settings.status() == QSettings::NoError)
         return true;
     if (error) {
-        *error = settings.status() == QSettings::AccessError
-            ? QStringLiteral("%1 cannot be written.").arg(settings.fileName())
-            : QStringLiteral("%1 is not a settings file.").arg(settings.fileName());
+        *error = settings.status() == QSettings::AccessError ?
+                                                             //: %1 the file's path
+            Translations::text("Desktop", QT_TRANSLATE_NOOP("Desktop", "%1 cannot be written."))
+                .arg(settings.fileName())
+                                                             :
+                                                             //: %1 the file's path
+            Translations::text("Desktop", QT_TRANSLATE_NOOP("Desktop", "%1 is not a settings file."))
+                .arg(settings.fileName());
     }
     return false;
 }

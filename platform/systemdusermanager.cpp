@@ -1,5 +1,7 @@
 #include "systemdusermanager.h"
 
+#include "translations.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 
@@ -17,10 +19,12 @@ QString SystemdUserManager::unavailable()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        return QStringLiteral("There is no session bus, so no systemd user manager can be reached.");
+        return Translations::text("Desktop",
+            QT_TRANSLATE_NOOP("Desktop", "There is no session bus, so no systemd user manager can be reached."));
     // Asked without starting anything: a user manager runs from the login on, or not at all.
     if (!bus.interface()->isServiceRegistered(kService).value())
-        return QStringLiteral("No systemd user manager runs in this session.");
+        return Translations::text(
+            "Desktop", QT_TRANSLATE_NOOP("Desktop", "No systemd user manager runs in this session."));
     return QString();
 }
 
@@ -33,7 +37,10 @@ bool SystemdUserManager::call(
     if (reply.type() == QDBusMessage::ReplyMessage || (!harmless.isEmpty() && reply.errorName() == harmless))
         return true;
     if (error)
-        *error = QStringLiteral("The systemd user manager refused %1: %2").arg(method, reply.errorMessage());
+        *error =
+            //: %1 the request's name; %2 its reason
+            Translations::text("Desktop", QT_TRANSLATE_NOOP("Desktop", "The systemd user manager refused %1: %2"))
+                .arg(method, reply.errorMessage());
     return false;
 }
 

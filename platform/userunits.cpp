@@ -1,5 +1,6 @@
 #include "userunits.h"
 
+#include "translations.h"
 #include "xdgbase.h"
 
 #include <QDir>
@@ -48,14 +49,22 @@ QString unrepresentable(const QString& program, const QString& workingDirectory)
 {
     if (hasControl(program) || program.contains(QLatin1Char('"')) || program.contains(QLatin1Char('\''))
         || program.contains(QLatin1Char('\\')))
-        return QStringLiteral("systemd cannot start a program whose path holds a quote, a backslash or a control "
-                              "character: %1")
-            .arg(program);
+        return
+            //: %1 the program's path
+            Translations::text("Desktop",
+                QT_TRANSLATE_NOOP("Desktop",
+                    "systemd cannot start a program whose path holds a quote, a backslash or a control "
+                    "character: %1"))
+                .arg(program);
     if (hasControl(workingDirectory) || workingDirectory.endsWith(QLatin1Char('\\'))
         || (!workingDirectory.isEmpty() && workingDirectory.back().isSpace()))
-        return QStringLiteral("systemd cannot start a program in a folder whose path holds a control character or "
-                              "ends in a space or a backslash: %1")
-            .arg(workingDirectory);
+        return
+            //: %1 the folder's path
+            Translations::text("Desktop",
+                QT_TRANSLATE_NOOP("Desktop",
+                    "systemd cannot start a program in a folder whose path holds a control character or "
+                    "ends in a space or a backslash: %1"))
+                .arg(workingDirectory);
     return QString();
 }
 
@@ -94,14 +103,23 @@ bool writeUnit(const QString& name, const QByteArray& text, QString* error)
     const QString folder = unitFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         if (error)
-            *error = folder.isEmpty() ? QStringLiteral("There is no folder to keep it in: HOME is not set.")
-                                      : QStringLiteral("The folder %1 cannot be made.").arg(folder);
+            *error = folder.isEmpty() ?
+                                      //: HOME is a name to keep
+                Translations::text(
+                    "Desktop", QT_TRANSLATE_NOOP("Desktop", "There is no folder to keep it in: HOME is not set."))
+                                      :
+                                      //: %1 the folder's path
+                Translations::text("Desktop", QT_TRANSLATE_NOOP("Desktop", "The folder %1 cannot be made."))
+                    .arg(folder);
         return false;
     }
     QSaveFile file(unitPath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit()) {
         if (error)
-            *error = QStringLiteral("%1 cannot be written: %2").arg(file.fileName(), file.errorString());
+            *error =
+                //: %1 the file's path; %2 the system's reason
+                Translations::text("Desktop", QT_TRANSLATE_NOOP("Desktop", "%1 cannot be written: %2"))
+                    .arg(file.fileName(), file.errorString());
         return false;
     }
     return true;
@@ -113,7 +131,10 @@ bool removeUnit(const QString& name, QString* error)
     if (!file.exists() || file.remove())
         return true;
     if (error)
-        *error = QStringLiteral("%1 cannot be removed: %2").arg(file.fileName(), file.errorString());
+        *error =
+            //: %1 the file's path; %2 the system's reason
+            Translations::text("Desktop", QT_TRANSLATE_NOOP("Desktop", "%1 cannot be removed: %2"))
+                .arg(file.fileName(), file.errorString());
     return false;
 }
 

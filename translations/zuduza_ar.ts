@@ -204,6 +204,85 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>the printer</source>
+        <extracomment>stands for the printer&apos;s name where it has none</extracomment>
+        <translation>الطابعة</translation>
+    </message>
+    <message>
+        <source>%1 did not take a new page.</source>
+        <extracomment>%1 the printer&apos;s name</extracomment>
+        <translation>لم تقبل %1 صفحة جديدة.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the occasion list.</source>
+        <extracomment>%1 the printer&apos;s name</extracomment>
+        <translation>لم تقبل %1 قائمة المناسبات.</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>There is no folder to keep it in: HOME is not set.</source>
+        <extracomment>HOME is a name to keep</extracomment>
+        <translation>لا يوجد مجلد لحفظه فيه: HOME غير معيَّن.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <extracomment>%1 the folder&apos;s path</extracomment>
+        <translation>يتعذّر إنشاء المجلد %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <extracomment>%1 the file&apos;s path; %2 the system&apos;s reason</extracomment>
+        <translation>تتعذّر الكتابة في %1: %2</translation>
+    </message>
+    <message>
+        <source>The help window needs a running desktop program.</source>
+        <translation>تحتاج نافذة التعليمات إلى برنامج سطح مكتب قيد التشغيل.</translation>
+    </message>
+    <message>
+        <source>The system bus is not reachable.</source>
+        <translation>ناقل النظام غير متاح.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>تتعذّر الكتابة في %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 ليس ملف إعدادات.</translation>
+    </message>
+    <message>
+        <source>There is no session bus, so no systemd user manager can be reached.</source>
+        <translation>لا يوجد ناقل جلسة، لذا لا يمكن الوصول إلى مدير مستخدم systemd.</translation>
+    </message>
+    <message>
+        <source>No systemd user manager runs in this session.</source>
+        <translation>لا يعمل مدير مستخدم systemd في هذه الجلسة.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused %1: %2</source>
+        <extracomment>%1 the request&apos;s name; %2 its reason</extracomment>
+        <translation>رفض مدير مستخدم systemd الطلب %1: %2</translation>
+    </message>
+    <message>
+        <source>systemd cannot start a program whose path holds a quote, a backslash or a control character: %1</source>
+        <extracomment>%1 the program&apos;s path</extracomment>
+        <translation>لا يستطيع systemd تشغيل برنامج يحتوي مساره على علامة اقتباس أو شرطة مائلة عكسية أو محرف تحكّم: %1</translation>
+    </message>
+    <message>
+        <source>systemd cannot start a program in a folder whose path holds a control character or ends in a space or a backslash: %1</source>
+        <extracomment>%1 the folder&apos;s path</extracomment>
+        <translation>لا يستطيع systemd تشغيل برنامج في مجلد يحتوي مساره على محرف تحكّم أو ينتهي بمسافة أو شرطة مائلة عكسية: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed: %2</source>
+        <extracomment>%1 the file&apos;s path; %2 the system&apos;s reason</extracomment>
+        <translation>يتعذّر حذف %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeFormat</name>
@@ -373,6 +452,11 @@
             <numerusform>%n مناسبة بعيدة جدًا في المستقبل لهذا النوع من الملفات وتُركت.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <extracomment>%1 the file&apos;s path; %2 why</extracomment>
+        <translation>تعذّرت الكتابة في %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -468,6 +552,11 @@
     <message>
         <source>%1 is too large to import.</source>
         <translation>%1 أكبر من أن يُستورد.</translation>
+    </message>
+    <message>
+        <source>%1 holds nothing to add.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>لا يحتوي %1 على شيء يُضاف.</translation>
     </message>
 </context>
 <context>
@@ -852,6 +941,212 @@ Type the password again next time.</source>
     <message>
         <source>Shut Down Computer</source>
         <translation>إيقاف تشغيل الحاسوب</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <extracomment>%1 a path; %2 the system&apos;s reason</extracomment>
+        <translation>يتعذّر فتح %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 to disk: %2</source>
+        <extracomment>%1 a folder; %2 the system&apos;s reason</extracomment>
+        <translation>تتعذّر كتابة %1 على القرص: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write in %1: %2</source>
+        <extracomment>%1 a folder; %2 the system&apos;s reason</extracomment>
+        <translation>تتعذّر الكتابة في %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <extracomment>%1 a path; %2 the system&apos;s reason</extracomment>
+        <translation>يتعذّر استبدال %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 names no file</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 لا يسمّي ملفًا</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 ليس ملفًا</translation>
+    </message>
+    <message>
+        <source>%1 is the occasion list itself (%2)</source>
+        <extracomment>%1 the chosen path; %2 the list&apos;s path</extracomment>
+        <translation>%1 هو قائمة المناسبات نفسها (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot give %1 the permissions of %2: %3</source>
+        <extracomment>%1 the copy; %2 the list; %3 the system&apos;s reason</extracomment>
+        <translation>يتعذّر منح %1 أذونات %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 already exists: a new occasion list never replaces a file.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 موجود بالفعل: قائمة المناسبات الجديدة لا تحلّ محلّ أي ملف أبدًا.</translation>
+    </message>
+    <message>
+        <source>%1 is not an occasion list: %2.</source>
+        <extracomment>%1 the file&apos;s path; %2 why, one of the reasons below</extracomment>
+        <translation>%1 ليس قائمة مناسبات: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that leads round a loop of links back to itself, so it names no file.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 رابط رمزي يدور في حلقة من الروابط عائدًا إلى نفسه، فلا يسمّي أي ملف.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist.</source>
+        <extracomment>%1 the link&apos;s path; %2 where it leads</extracomment>
+        <translation>%1 رابط إلى %2، وهو غير موجود.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <extracomment>%1 the file&apos;s path; %2 the system&apos;s reason</extracomment>
+        <translation>يتعذّر فتح %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not an occasion list.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 مجلد وليس قائمة مناسبات.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <extracomment>%1 the file&apos;s path; %2 the system&apos;s reason</extracomment>
+        <translation>تتعذّر قراءة %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not an occasion list: the file is empty.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 ليس قائمة مناسبات: الملف فارغ.</translation>
+    </message>
+    <message>
+        <source>%1 is an old Microsoft Access database, not an occasion list this program can read.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 قاعدة بيانات Microsoft Access قديمة، وليس قائمة مناسبات يستطيع هذا البرنامج قراءتها.</translation>
+    </message>
+    <message>
+        <source>%1 is not a database.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 ليس قاعدة بيانات.</translation>
+    </message>
+    <message>
+        <source>its Calender is a view, not a table</source>
+        <extracomment>a reason after &quot;is not an occasion list:&quot;; Calender is the table&apos;s name</extracomment>
+        <translation>Calender فيه عرض وليس جدولًا</translation>
+    </message>
+    <message>
+        <source>its table Calender is a %1 table</source>
+        <extracomment>a reason; %1 the kind of table, as the database names it</extracomment>
+        <translation>جدوله Calender جدول من نوع %1</translation>
+    </message>
+    <message>
+        <source>its table Calender is a WITHOUT ROWID table, which has no row numbers to find each occasion by</source>
+        <extracomment>a reason; WITHOUT ROWID is a database term</extracomment>
+        <translation>جدوله Calender من نوع WITHOUT ROWID، وليس فيه أرقام صفوف يُعثر بها على كل مناسبة</translation>
+    </message>
+    <message>
+        <source>it has no table Calender</source>
+        <extracomment>a reason</extracomment>
+        <translation>ليس فيه جدول Calender</translation>
+    </message>
+    <message>
+        <source>column %1 is missing from the table Calender</source>
+        <extracomment>a reason; %1 the column&apos;s name in quotes</extracomment>
+        <translation>العمود %1 مفقود من الجدول Calender</translation>
+    </message>
+    <message>
+        <source>columns %1 are missing from the table Calender</source>
+        <extracomment>a reason; %1 the columns&apos; names in quotes</extracomment>
+        <translation>الأعمدة %1 مفقودة من الجدول Calender</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: column &quot;%2&quot; of the table Calender is a generated column, worked out by the database from other columns, so it cannot hold what is typed.</source>
+        <extracomment>%1 the file&apos;s path; %2 the column&apos;s name</extracomment>
+        <translation>يتعذّر تحرير %1: العمود «%2» في الجدول Calender عمود مولَّد تحسبه قاعدة البيانات من أعمدة أخرى، فلا يمكنه أن يحفظ ما يُكتب.</translation>
+    </message>
+    <message>
+        <source>its table Calender has columns named rowid, _rowid_ and oid, which hide the row numbers that each occasion is found by</source>
+        <extracomment>a reason; rowid, _rowid_ and oid are names to keep</extracomment>
+        <translation>في جدوله Calender أعمدة باسم rowid و_rowid_ وoid تحجب أرقام الصفوف التي يُعثر بها على كل مناسبة</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and is replaced by a new one.</source>
+        <extracomment>%1 the record file&apos;s path</extracomment>
+        <translation>كان %1 تالفًا ويُستبدل بملف جديد.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found.</source>
+        <extracomment>%1 the list&apos;s path</extracomment>
+        <translation>يتعذّر العثور على %1.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep it in: HOME is not set.</source>
+        <extracomment>HOME is a name to keep</extracomment>
+        <translation>لا يوجد مجلد لحفظه فيه: HOME غير معيَّن.</translation>
+    </message>
+    <message>
+        <source>There is no current occasion.</source>
+        <translation>لا توجد مناسبة حالية.</translation>
+    </message>
+    <message>
+        <source>The occasion being edited is no longer in %1; the change was not saved.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>المناسبة قيد التحرير لم تعد في %1؛ لم يُحفظ التغيير.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: no occasion can be added.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 مفتوح للقراءة فقط: لا يمكن إضافة أي مناسبة.</translation>
+    </message>
+    <message>
+        <source>The new occasion has not been saved yet, so it cannot be deleted.</source>
+        <translation>لم تُحفظ المناسبة الجديدة بعد، لذا لا يمكن حذفها.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: nothing can be changed.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 مفتوح للقراءة فقط: لا يمكن تغيير أي شيء.</translation>
+    </message>
+    <message>
+        <source>A value could not be handed to the database engine: %1.</source>
+        <extracomment>%1 the engine&apos;s reason</extracomment>
+        <translation>تعذّر تسليم قيمة إلى محرّك قاعدة البيانات: %1.</translation>
+    </message>
+    <message>
+        <source>The list is damaged: %1 cannot be read in order, so it was not read to the end and nothing was written to it. Put your backup copy in its place, or save what can still be read with SQLite&apos;s .recover command.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>القائمة تالفة: تتعذّر قراءة %1 بالترتيب، فلم تُقرأ حتى نهايتها ولم يُكتب فيها شيء. ضع نسختك الاحتياطية مكانها، أو احفظ ما يمكن قراءته بأمر ‎.recover في SQLite.</translation>
+    </message>
+    <message>
+        <source>%1 was left unfinished by a program that stopped while saving it. Only a program that may write the file and its folder can finish the repair, and here they are read-only: make them writable, then try again.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>تُرك %1 غير مكتمل من برنامج توقّف أثناء حفظه. لا يستطيع إكمال الإصلاح إلا برنامج يحق له الكتابة في الملف ومجلده، وهما هنا للقراءة فقط: اجعلهما قابلين للكتابة، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: the change cannot be saved.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 للقراءة فقط: لا يمكن حفظ التغيير.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program; try again.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 قيد الاستخدام من برنامج آخر؛ حاول مرة أخرى.</translation>
     </message>
 </context>
 <context>

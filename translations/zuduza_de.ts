@@ -204,6 +204,85 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>the printer</source>
+        <extracomment>stands for the printer&apos;s name where it has none</extracomment>
+        <translation>der Drucker</translation>
+    </message>
+    <message>
+        <source>%1 did not take a new page.</source>
+        <extracomment>%1 the printer&apos;s name</extracomment>
+        <translation>%1 hat keine neue Seite angenommen.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the occasion list.</source>
+        <extracomment>%1 the printer&apos;s name</extracomment>
+        <translation>%1 hat die Anlassliste nicht angenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>There is no folder to keep it in: HOME is not set.</source>
+        <extracomment>HOME is a name to keep</extracomment>
+        <translation>Es gibt keinen Ordner, um es abzulegen: HOME ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <extracomment>%1 the folder&apos;s path</extracomment>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <extracomment>%1 the file&apos;s path; %2 the system&apos;s reason</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The help window needs a running desktop program.</source>
+        <translation>Das Hilfefenster braucht ein laufendes Desktop-Programm.</translation>
+    </message>
+    <message>
+        <source>The system bus is not reachable.</source>
+        <translation>Der Systembus ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 ist keine Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>There is no session bus, so no systemd user manager can be reached.</source>
+        <translation>Es gibt keinen Sitzungsbus, daher ist kein systemd-Benutzerdienst erreichbar.</translation>
+    </message>
+    <message>
+        <source>No systemd user manager runs in this session.</source>
+        <translation>In dieser Sitzung läuft kein systemd-Benutzerdienst.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused %1: %2</source>
+        <extracomment>%1 the request&apos;s name; %2 its reason</extracomment>
+        <translation>Der systemd-Benutzerdienst hat %1 abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>systemd cannot start a program whose path holds a quote, a backslash or a control character: %1</source>
+        <extracomment>%1 the program&apos;s path</extracomment>
+        <translation>systemd kann kein Programm starten, dessen Pfad ein Anführungszeichen, einen Rückwärtsschrägstrich oder ein Steuerzeichen enthält: %1</translation>
+    </message>
+    <message>
+        <source>systemd cannot start a program in a folder whose path holds a control character or ends in a space or a backslash: %1</source>
+        <extracomment>%1 the folder&apos;s path</extracomment>
+        <translation>systemd kann kein Programm in einem Ordner starten, dessen Pfad ein Steuerzeichen enthält oder auf ein Leerzeichen oder einen Rückwärtsschrägstrich endet: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed: %2</source>
+        <extracomment>%1 the file&apos;s path; %2 the system&apos;s reason</extracomment>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeFormat</name>
@@ -345,6 +424,11 @@
             <numerusform>%n Anlässe liegen für diese Dateiart zu weit in der Zukunft und wurden ausgelassen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <extracomment>%1 the file&apos;s path; %2 why</extracomment>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -432,6 +516,11 @@
     <message>
         <source>%1 is too large to import.</source>
         <translation>%1 ist zu groß zum Importieren.</translation>
+    </message>
+    <message>
+        <source>%1 holds nothing to add.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 enthält nichts, was hinzuzufügen wäre.</translation>
     </message>
 </context>
 <context>
@@ -796,6 +885,212 @@ Geben Sie das Passwort beim nächsten Mal erneut ein.</translation>
     <message>
         <source>Shut Down Computer</source>
         <translation>Computer herunterfahren</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <extracomment>%1 a path; %2 the system&apos;s reason</extracomment>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 to disk: %2</source>
+        <extracomment>%1 a folder; %2 the system&apos;s reason</extracomment>
+        <translation>%1 kann nicht auf den Datenträger geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write in %1: %2</source>
+        <extracomment>%1 a folder; %2 the system&apos;s reason</extracomment>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <extracomment>%1 a path; %2 the system&apos;s reason</extracomment>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 names no file</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is the occasion list itself (%2)</source>
+        <extracomment>%1 the chosen path; %2 the list&apos;s path</extracomment>
+        <translation>%1 ist die Anlassliste selbst (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot give %1 the permissions of %2: %3</source>
+        <extracomment>%1 the copy; %2 the list; %3 the system&apos;s reason</extracomment>
+        <translation>%1 kann nicht die Berechtigungen von %2 erhalten: %3</translation>
+    </message>
+    <message>
+        <source>%1 already exists: a new occasion list never replaces a file.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 gibt es schon: eine neue Anlassliste ersetzt nie eine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is not an occasion list: %2.</source>
+        <extracomment>%1 the file&apos;s path; %2 why, one of the reasons below</extracomment>
+        <translation>%1 ist keine Anlassliste: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that leads round a loop of links back to itself, so it names no file.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 ist eine symbolische Verknüpfung, die über eine Schleife von Verknüpfungen auf sich selbst zurückführt, und nennt daher keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist.</source>
+        <extracomment>%1 the link&apos;s path; %2 where it leads</extracomment>
+        <translation>%1 ist eine Verknüpfung auf %2, das es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <extracomment>%1 the file&apos;s path; %2 the system&apos;s reason</extracomment>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not an occasion list.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 ist ein Ordner, keine Anlassliste.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <extracomment>%1 the file&apos;s path; %2 the system&apos;s reason</extracomment>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not an occasion list: the file is empty.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 ist keine Anlassliste: die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 is an old Microsoft Access database, not an occasion list this program can read.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 ist eine alte Microsoft-Access-Datenbank, keine Anlassliste, die dieses Programm lesen kann.</translation>
+    </message>
+    <message>
+        <source>%1 is not a database.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 ist keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>its Calender is a view, not a table</source>
+        <extracomment>a reason after &quot;is not an occasion list:&quot;; Calender is the table&apos;s name</extracomment>
+        <translation>ihre Calender ist eine Sicht, keine Tabelle</translation>
+    </message>
+    <message>
+        <source>its table Calender is a %1 table</source>
+        <extracomment>a reason; %1 the kind of table, as the database names it</extracomment>
+        <translation>ihre Tabelle Calender ist eine Tabelle der Art %1</translation>
+    </message>
+    <message>
+        <source>its table Calender is a WITHOUT ROWID table, which has no row numbers to find each occasion by</source>
+        <extracomment>a reason; WITHOUT ROWID is a database term</extracomment>
+        <translation>ihre Tabelle Calender ist eine WITHOUT-ROWID-Tabelle, die keine Zeilennummern hat, über die sich jeder Anlass finden ließe</translation>
+    </message>
+    <message>
+        <source>it has no table Calender</source>
+        <extracomment>a reason</extracomment>
+        <translation>sie hat keine Tabelle Calender</translation>
+    </message>
+    <message>
+        <source>column %1 is missing from the table Calender</source>
+        <extracomment>a reason; %1 the column&apos;s name in quotes</extracomment>
+        <translation>der Tabelle Calender fehlt die Spalte %1</translation>
+    </message>
+    <message>
+        <source>columns %1 are missing from the table Calender</source>
+        <extracomment>a reason; %1 the columns&apos; names in quotes</extracomment>
+        <translation>der Tabelle Calender fehlen die Spalten %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: column &quot;%2&quot; of the table Calender is a generated column, worked out by the database from other columns, so it cannot hold what is typed.</source>
+        <extracomment>%1 the file&apos;s path; %2 the column&apos;s name</extracomment>
+        <translation>%1 kann nicht bearbeitet werden: die Spalte „%2“ der Tabelle Calender ist eine berechnete Spalte, die die Datenbank aus anderen Spalten ermittelt, daher kann sie nicht aufnehmen, was eingegeben wird.</translation>
+    </message>
+    <message>
+        <source>its table Calender has columns named rowid, _rowid_ and oid, which hide the row numbers that each occasion is found by</source>
+        <extracomment>a reason; rowid, _rowid_ and oid are names to keep</extracomment>
+        <translation>ihre Tabelle Calender hat Spalten namens rowid, _rowid_ und oid, die die Zeilennummern verdecken, über die jeder Anlass gefunden wird</translation>
+    </message>
+    <message>
+        <source>%1 was damaged and is replaced by a new one.</source>
+        <extracomment>%1 the record file&apos;s path</extracomment>
+        <translation>%1 war beschädigt und wird durch eine neue Datei ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found.</source>
+        <extracomment>%1 the list&apos;s path</extracomment>
+        <translation>%1 ist nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep it in: HOME is not set.</source>
+        <extracomment>HOME is a name to keep</extracomment>
+        <translation>Es gibt keinen Ordner, um es abzulegen: HOME ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>There is no current occasion.</source>
+        <translation>Es gibt keinen aktuellen Anlass.</translation>
+    </message>
+    <message>
+        <source>The occasion being edited is no longer in %1; the change was not saved.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>Der bearbeitete Anlass ist nicht mehr in %1; die Änderung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: no occasion can be added.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 ist schreibgeschützt geöffnet: es kann kein Anlass hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>The new occasion has not been saved yet, so it cannot be deleted.</source>
+        <translation>Der neue Anlass ist noch nicht gespeichert und kann daher nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: nothing can be changed.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 ist schreibgeschützt geöffnet: es kann nichts geändert werden.</translation>
+    </message>
+    <message>
+        <source>A value could not be handed to the database engine: %1.</source>
+        <extracomment>%1 the engine&apos;s reason</extracomment>
+        <translation>Ein Wert konnte nicht an die Datenbank übergeben werden: %1.</translation>
+    </message>
+    <message>
+        <source>The list is damaged: %1 cannot be read in order, so it was not read to the end and nothing was written to it. Put your backup copy in its place, or save what can still be read with SQLite&apos;s .recover command.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>Die Liste ist beschädigt: %1 kann nicht geordnet gelesen werden, daher wurde sie nicht bis zum Ende gelesen und nichts hineingeschrieben. Legen Sie Ihre Sicherungskopie an ihre Stelle oder retten Sie, was noch lesbar ist, mit dem Befehl .recover von SQLite.</translation>
+    </message>
+    <message>
+        <source>%1 was left unfinished by a program that stopped while saving it. Only a program that may write the file and its folder can finish the repair, and here they are read-only: make them writable, then try again.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 wurde von einem Programm unfertig hinterlassen, das beim Speichern anhielt. Nur ein Programm, das die Datei und ihren Ordner beschreiben darf, kann die Reparatur abschließen, und hier sind beide schreibgeschützt: machen Sie sie beschreibbar und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: the change cannot be saved.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 ist schreibgeschützt: die Änderung kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program; try again.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 wird von einem anderen Programm benutzt; versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

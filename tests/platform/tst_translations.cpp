@@ -1,11 +1,14 @@
 #include "nextoccurrence.h"
 #include "occasionrecord.h"
+#include "openoccasionlist.h"
+#include "storeerror.h"
 #include "strictwarnings.h"
 #include "translations.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <memory>
@@ -200,6 +203,33 @@ private slots:
         odd.occasion = QStringLiteral("%1");
         QCOMPARE(inDaysSentence(odd, NextOccurrence { std::nullopt, 3 }), "%1 von %2 %n in 3 Tagen");
         QCOMPARE(pastSentence(odd, 4, 3), "4. %1 von %2 %n war vor 3 Tagen");
+    }
+
+    // Why a list cannot be opened reaches the person in their language too, reason within reason.
+    void storeErrorsTranslated_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("german");
+        QTest::addRow("no database") << QByteArray("plain text") << QStringLiteral("%1 ist keine Datenbank.");
+        QTest::addRow("empty") << QByteArray() << QStringLiteral("%1 ist keine Anlassliste: die Datei ist leer.");
+    }
+    void storeErrorsTranslated()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, german);
+        load("de_DE");
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Zuduza.mdb"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        try {
+            openOccasionList(path, OpenMode::ReadOnly);
+            QFAIL("the file was opened as a list");
+        } catch (const StoreError& error) {
+            QCOMPARE(error.description(), german.arg(path));
+        }
     }
 
     // The Arabic translation turns the windows around by itself, even without Qt's own qtbase_ar.qm.
