@@ -103,10 +103,10 @@ void printLine(QPainter& painter, int left, int top, const Snapshot& row)
 
 QString printerName(const QPrinter& printer)
 {
-    return printer.printerName().isEmpty() ?
-                                           //: stands for the printer's name where it has none
-        Translations::text("Commands", QT_TRANSLATE_NOOP("Commands", "the printer"))
-                                           : printer.printerName();
+    if (!printer.printerName().isEmpty())
+        return printer.printerName();
+    //: stands for the printer's name where it has none
+    return Translations::text("Commands", QT_TRANSLATE_NOOP("Commands", "the printer"));
 }
 
 } // namespace

@@ -57,14 +57,14 @@ bool markShown(const QString& list, const QDate& day, const QString& key, QStrin
     const QString path = filePath();
     const QString group = groupOf(list);
     if (path.isEmpty() || group.isEmpty()) {
-        if (error)
-            *error = path.isEmpty() ?
-                                    //: HOME is a name to keep
-                Translations::text(
-                    "Store", QT_TRANSLATE_NOOP("Store", "There is no folder to keep it in: HOME is not set."))
-                                    :
-                                    //: %1 the list's path
-                Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 cannot be found.")).arg(list);
+        if (error && path.isEmpty()) {
+            //: HOME is a name to keep
+            *error = Translations::text(
+                "Store", QT_TRANSLATE_NOOP("Store", "There is no folder to keep it in: HOME is not set."));
+        } else if (error) {
+            //: %1 the list's path
+            *error = Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 cannot be found.")).arg(list);
+        }
         return false;
     }
     QSettings record(path, QSettings::IniFormat);

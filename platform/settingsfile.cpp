@@ -61,15 +61,14 @@ bool writeOut(QSettings& settings, QString* error)
     settings.sync();
     if (settings.status() == QSettings::NoError)
         return true;
-    if (error) {
-        *error = settings.status() == QSettings::AccessError ?
-                                                             //: %1 the file's path
-            Translations::text("Desktop", QT_TRANSLATE_NOOP("Desktop", "%1 cannot be written."))
-                .arg(settings.fileName())
-                                                             :
-                                                             //: %1 the file's path
-            Translations::text("Desktop", QT_TRANSLATE_NOOP("Desktop", "%1 is not a settings file."))
-                .arg(settings.fileName());
+    if (error && settings.status() == QSettings::AccessError) {
+        //: %1 the file's path
+        *error = Translations::text("Desktop", QT_TRANSLATE_NOOP("Desktop", "%1 cannot be written."))
+                     .arg(settings.fileName());
+    } else if (error) {
+        //: %1 the file's path
+        *error = Translations::text("Desktop", QT_TRANSLATE_NOOP("Desktop", "%1 is not a settings file."))
+                     .arg(settings.fileName());
     }
     return false;
 }
