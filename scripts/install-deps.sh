@@ -44,8 +44,8 @@ elif [ "${1:-}" != "--run" ]; then
         python3-vobject
         # local calendar servers that the publish writes to, and independent readers of what it wrote
         radicale xandikos python3-caldav
-        # the peer that bench/publish.sh compares the publish with
-        vdirsyncer
+        # the peer that bench/publish.sh compares the publish with, and curl, which makes its collection
+        vdirsyncer curl
         # a private keyring inside dbus-run-session (dbus-daemon), read back with secret-tool
         gnome-keyring libsecret-tools dbus-daemon
         # systemd-analyze verify reads the daily pass's timer and service as the user manager would

@@ -83,7 +83,7 @@ published() {
 }
 
 radicale="http://127.0.0.1:$radicale_port/alice/occasions/"
-eventually curl -s -o /dev/null "$radicale" || fail "Radicale did not start"
+eventually bash -c "exec 3<>/dev/tcp/127.0.0.1/$radicale_port" || fail "Radicale did not start"
 type_occasion "Retirement"
 publish "$radicale" alice s3cret "$(published "$radicale" "2 added, 0 removed, 2 in the collection")"
 [ "$(sqlite3 "$list" "SELECT Occasion FROM Calender WHERE Name = 'Ann';")" = "Retirement" ] \
@@ -96,7 +96,7 @@ echo "radicale: two edits published from the window, read back"
 
 # No user name, no password: the server asks for none.
 xandikos="http://127.0.0.1:$xandikos_port/user/calendars/occasions/"
-eventually curl -s -o /dev/null "http://127.0.0.1:$xandikos_port/" || fail "xandikos did not start"
+eventually bash -c "exec 3<>/dev/tcp/127.0.0.1/$xandikos_port" || fail "xandikos did not start"
 publish "$xandikos" "" "" "$(published "$xandikos" "2 added, 0 removed, 2 in the collection")"
 check "$xandikos"
 type_occasion "Jubilee"
