@@ -1,7 +1,6 @@
 #include "keptalarms.h"
 
 #include "settingsfile.h"
-#include "translations.h"
 #include "xdgbase.h"
 
 #include <QFile>
@@ -75,10 +74,7 @@ bool write(const Rows& rows, QString* error)
     const QString path = filePath();
     if (path.isEmpty()) {
         if (error)
-            *error =
-                //: HOME is a name to keep
-                Translations::text(
-                    "Desktop", QT_TRANSLATE_NOOP("Desktop", "There is no folder to keep it in: HOME is not set."));
+            *error = XdgBase::noFolderReason();
         return false;
     }
     QSettings file(path, QSettings::IniFormat);

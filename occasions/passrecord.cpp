@@ -88,10 +88,7 @@ bool setLastPass(const QString& list, const QDate& day, QString* error)
     }
     if (filePath().isEmpty()) {
         if (error)
-            *error =
-                //: HOME is a name to keep
-                Translations::text(
-                    "Store", QT_TRANSLATE_NOOP("Store", "There is no folder to keep it in: HOME is not set."));
+            *error = XdgBase::noFolderReason();
         return false;
     }
     QSettings record(filePath(), QSettings::IniFormat);

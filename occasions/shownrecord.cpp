@@ -58,9 +58,7 @@ bool markShown(const QString& list, const QDate& day, const QString& key, QStrin
     const QString group = groupOf(list);
     if (path.isEmpty() || group.isEmpty()) {
         if (error && path.isEmpty()) {
-            //: HOME is a name to keep
-            *error = Translations::text(
-                "Store", QT_TRANSLATE_NOOP("Store", "There is no folder to keep it in: HOME is not set."));
+            *error = XdgBase::noFolderReason();
         } else if (error) {
             //: %1 the list's path
             *error = Translations::text("Store", QT_TRANSLATE_NOOP("Store", "%1 cannot be found.")).arg(list);

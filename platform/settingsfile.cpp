@@ -36,10 +36,7 @@ bool setValue(const QString& key, const QString& text, QString* error)
     const QString file = path();
     if (file.isEmpty()) {
         if (error)
-            *error =
-                //: HOME is a name to keep
-                Translations::text(
-                    "Desktop", QT_TRANSLATE_NOOP("Desktop", "There is no folder to keep it in: HOME is not set."));
+            *error = XdgBase::noFolderReason();
         return false;
     }
     QSettings settings(file, QSettings::IniFormat);

@@ -103,9 +103,7 @@ bool writeUnit(const QString& name, const QByteArray& text, QString* error)
     const QString folder = unitFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         if (error && folder.isEmpty()) {
-            //: HOME is a name to keep
-            *error = Translations::text(
-                "Desktop", QT_TRANSLATE_NOOP("Desktop", "There is no folder to keep it in: HOME is not set."));
+            *error = XdgBase::noFolderReason();
         } else if (error) {
             //: %1 the folder's path
             *error = Translations::text("Desktop", QT_TRANSLATE_NOOP("Desktop", "The folder %1 cannot be made."))

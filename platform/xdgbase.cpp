@@ -1,6 +1,7 @@
 #include "xdgbase.h"
 
 #include "suite.h"
+#include "translations.h"
 
 #include <QDir>
 
@@ -40,6 +41,13 @@ QString suiteStateFile(const QString& name)
     if (base.isEmpty())
         return QString();
     return base + QLatin1Char('/') + Suite::kDataFolderName + QLatin1Char('/') + name;
+}
+
+QString noFolderReason()
+{
+    //: HOME is a name to keep
+    return Translations::text(
+        "Desktop", QT_TRANSLATE_NOOP("Desktop", "There is no folder to keep it in: HOME is not set."));
 }
 
 } // namespace XdgBase

@@ -17,5 +17,7 @@ QString dataHome();
 QString stateHome();
 // A file the suite keeps between runs, <state>/zuduza/`name`; empty without a state folder.
 QString suiteStateFile(const QString& name);
+// Why a file the suite keeps has no folder, when home() gives none: for the person, translated.
+QString noFolderReason();
 
 } // namespace XdgBase

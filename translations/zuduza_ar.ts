@@ -1096,11 +1096,6 @@ Type the password again next time.</source>
         <translation>يتعذّر العثور على %1.</translation>
     </message>
     <message>
-        <source>There is no folder to keep it in: HOME is not set.</source>
-        <extracomment>HOME is a name to keep</extracomment>
-        <translation>لا يوجد مجلد لحفظه فيه: HOME غير معيَّن.</translation>
-    </message>
-    <message>
         <source>There is no current occasion.</source>
         <translation>لا توجد مناسبة حالية.</translation>
     </message>

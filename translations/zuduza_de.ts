@@ -1040,11 +1040,6 @@ Geben Sie das Passwort beim nächsten Mal erneut ein.</translation>
         <translation>%1 ist nicht zu finden.</translation>
     </message>
     <message>
-        <source>There is no folder to keep it in: HOME is not set.</source>
-        <extracomment>HOME is a name to keep</extracomment>
-        <translation>Es gibt keinen Ordner, um es abzulegen: HOME ist nicht gesetzt.</translation>
-    </message>
-    <message>
         <source>There is no current occasion.</source>
         <translation>Es gibt keinen aktuellen Anlass.</translation>
     </message>
