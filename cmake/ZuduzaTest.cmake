@@ -18,6 +18,13 @@ set(ZUDUZA_TEST_ENVIRONMENT LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 ASAN_OPTIONS=det
     ZUDUZA_BIN=${ZUDUZA_PROGRAM_DIR})
 set(ZUDUZA_TEST_SUPPORT ${CMAKE_CURRENT_LIST_DIR}/../tests/support)
 
+# Qt's test library names the test's source and build folders in every file that uses it, for
+# QFINDTESTDATA, which no test here calls. Without them a test file compiles to the same object in any
+# clone, so the compiler cache reuses it across clones.
+get_target_property(_zuduza_qttest_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER _zuduza_qttest_definitions EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_zuduza_qttest_definitions}")
+
 function(zuduza_add_test)
     cmake_parse_arguments(T "" "NAME;SCRIPT;TIMEOUT" "SOURCES;LIBS;UNPRIVILEGED;ARGS;COMMAND;LABELS;ENV" ${ARGN})
     if(T_UNPARSED_ARGUMENTS)
@@ -71,7 +78,17 @@ function(_zuduza_register_test name command)
     endforeach()
     add_test(NAME ${name}
         COMMAND bash ${ZUDUZA_TEST_SUPPORT}/isolated.sh ${CMAKE_BINARY_DIR}/test-homes/${name} ${command})
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}" ENVIRONMENT "${env}")
+    # The slow tests start first, so that a parallel run does not end waiting on one begun last. CTest
+    # replaces these guesses with the times it measured once a build folder has run its tests.
+    if(slow IN_LIST T_LABELS)
+        set(cost 100)
+    elseif(e2e IN_LIST T_LABELS)
+        set(cost 10)
+    else()
+        set(cost 1)
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}" ENVIRONMENT "${env}"
+        COST ${cost})
 endfunction()
 
 # A QtTest program fails on any Qt warning it does not expect: its init() calls failOnUnexpectedWarnings()

@@ -5,7 +5,7 @@
 #
 #   bash scripts/fresh-check.sh [test] [package] [run]     (all three when none is named)
 #
-# test     bash scripts/test.sh, with CTest's summary
+# test     bash scripts/test.sh, with CTest's summary; clang-tidy analyses every file (no cache)
 # package  bash scripts/package.sh --install and the installed programs and entries; then the .deb alone,
 #          installed with apt-get into a second bare root, shows the theme's icon in Brightdate's window
 # run      bash scripts/run.sh on a virtual screen, until Brightdate shows its demo list
@@ -132,7 +132,7 @@ report() { # name status seconds
 check_test() {
     local root="$fresh/test" log="$fresh/test.log"
     new_root "$root"
-    SCREEN="" in_root "$root" 'cd /root/zuduza && bash scripts/test.sh' >"$log" 2>&1
+    SCREEN="" in_root "$root" 'cd /root/zuduza && ZUDUZA_TIDY_CACHE=off bash scripts/test.sh' >"$log" 2>&1
     local status=$?
     # CTest's summary, and what failed, as a new user reads it at the end of the run.
     grep -E '^[0-9]+% tests passed|tests failed out of|^Total Test time|\(Failed\)|\(Timeout\)|\*\*\*|^FAIL' "$log" || true

@@ -31,12 +31,15 @@ elif [ "${1:-}" != "--run" ]; then
         xvfb xauth xdotool x11-utils dbus python3-dbusmock libglib2.0-bin pulseaudio-utils poppler-utils desktop-file-utils
         appstream
         hyperfine remind time sqlite3 clang-format clang-tidy
+        # the test build reuses what did not change since the last run
+        ninja-build ccache
         cups-daemon cups-client
         # message windows read back as a screen reader reads them
         at-spi2-core python3-pyatspi
         # a headless Wayland compositor that the programs run on, with its screenshot client
         weston
-        # an independent reader of the calendar export; clang and its libFuzzer for bench/fuzz.sh
+        # an independent reader of the calendar export; clang and its libFuzzer for bench/fuzz.sh (clang also
+        # preprocesses each file for the key of its cached clang-tidy result)
         python3-icalendar python3-recurring-ical-events clang libclang-rt-14-dev
         # a clock that a test moves while the program runs
         libfaketime
