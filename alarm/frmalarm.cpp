@@ -3,6 +3,7 @@
 #include "alarmicons.h"
 #include "alarmrow.h"
 #include "alarmsettings.h"
+#include "fontfit.h"
 #include "keptalarms.h"
 #include "suite.h"
 #include "terminaltext.h"

@@ -53,10 +53,10 @@ void exportOccasions(RecordSource& source, Services& services, const ExchangeFor
         return;
     }
     message.text = kWritten.text(file.written).arg(*path);
-    if (file.leftOut > 0)
-        message.text += QLatin1Char('\n') + kNoRealDate.text(file.leftOut);
-    if (file.beyondRange > 0)
-        message.text += QLatin1Char('\n') + kBeyondRange.text(file.beyondRange);
+    if (file.skipped.noRealDate > 0)
+        message.text += QLatin1Char('\n') + kNoRealDate.text(file.skipped.noRealDate);
+    if (file.skipped.beyondRange > 0)
+        message.text += QLatin1Char('\n') + kBeyondRange.text(file.skipped.beyondRange);
     message.icon = MessageIcon::Information;
     services.dialogs.message(message);
 }

@@ -5,6 +5,7 @@
 #include "calendaricons.h"
 #include "commands.h"
 #include "exchangeformats.h"
+#include "fontfit.h"
 #include "interchangecommands.h"
 #include "nextoccurrence.h"
 #include "occasionbatch.h"

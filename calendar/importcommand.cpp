@@ -47,17 +47,17 @@ QString skippedText(const ExchangeFormat& format, int duplicates, const FormatRe
     QStringList parts;
     if (duplicates > 0)
         parts << kAlreadyListed.text(duplicates);
-    if (offer.unreadable > 0)
-        parts << format.unreadable.text(offer.unreadable);
+    if (offer.skipped.unreadable > 0)
+        parts << format.unreadable.text(offer.skipped.unreadable);
     // Everything after such a quote is one unreadable record; the line tells where to look.
     if (offer.unclosedQuoteLine > 0) {
         parts << QCoreApplication::translate("Import", "The quote that begins on line %1 is never closed.")
                      .arg(offer.unclosedQuoteLine);
     }
-    if (offer.tooLong > 0)
-        parts << format.tooLong.text(offer.tooLong);
-    if (offer.blank > 0)
-        parts << kBlank.text(offer.blank);
+    if (offer.skipped.tooLong > 0)
+        parts << format.tooLong.text(offer.skipped.tooLong);
+    if (offer.skipped.blank > 0)
+        parts << kBlank.text(offer.skipped.blank);
     return parts.join(QLatin1Char('\n'));
 }
 

@@ -7,13 +7,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const CsvImport read = readCsv(QByteArrayView(data, qsizetype(size)));
-    FUZZ_CHECK(read.badRows >= 0);
+    FUZZ_CHECK(read.skipped.unreadable >= 0);
     if (!read.hasHeader) {
-        FUZZ_CHECK(read.rows.isEmpty() && read.badRows == 0);
+        FUZZ_CHECK(read.rows.isEmpty() && read.skipped.unreadable == 0);
         return 0;
     }
     const CsvImport again = readCsv(csvText(read.rows));
-    FUZZ_CHECK(again.hasHeader && again.badRows == 0);
+    FUZZ_CHECK(again.hasHeader && again.skipped.unreadable == 0);
     FUZZ_CHECK(again.rows == read.rows);
     return 0;
 }

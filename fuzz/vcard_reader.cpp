@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const VCardImport read = readVCards(QByteArrayView(data, qsizetype(size)));
-    FUZZ_CHECK(read.cards >= 0 && read.malformedCards >= 0);
+    FUZZ_CHECK(read.cards >= 0 && read.skipped.unreadable >= 0);
     for (const OccasionRecord& row : read.rows) {
         FUZZ_CHECK(!row.name.isEmpty());
         FUZZ_CHECK(row.occasion == "Birthday" || row.occasion == "Wedding Anniversary");

@@ -77,19 +77,19 @@ void addAlarm(icalcomponent* event, int days, const QByteArray& summary)
 namespace {
 
 // Each usable row as one event, in the list's order, with its UID still to be given; the rows left out
-// are counted in `counts`.
+// are counted in `skipped`.
 template <typename Use>
-void forEachEvent(const QList<OccasionRecord>& rows, Feb29Rule rule, CalendarExport& counts, Use use)
+void forEachEvent(const QList<OccasionRecord>& rows, Feb29Rule rule, SkippedItems& skipped, Use use)
 {
     for (const OccasionRecord& row : rows) {
         const auto date = readOccasionDate(row);
         if (!date) {
-            ++counts.skipped;
+            ++skipped.noRealDate;
             continue;
         }
         const int year = date->year.value_or(kYearlessStart);
         if (year < 1 || QDate(year, date->month, date->day).addDays(1).year() > kLastYear) {
-            ++counts.beyondRange;
+            ++skipped.beyondRange;
             continue;
         }
         const QByteArray summary = (row.name + QLatin1String("'s ") + row.occasion).toUtf8();
@@ -105,7 +105,6 @@ void forEachEvent(const QList<OccasionRecord>& rows, Feb29Rule rule, CalendarExp
         icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
         if (const auto days = readRemindIn(row.zuduzaIn); days && *days > 0)
             addAlarm(event.get(), *days, summary);
-        ++counts.events;
         use(row, *date, std::move(event));
     }
 }
@@ -149,7 +148,8 @@ CalendarExport calendarText(const QList<OccasionRecord>& rows, Feb29Rule rule, c
     const Component calendar = newCalendar();
     const icaltimetype stampTime = stampOf(stamp);
     QSet<QByteArray> uids;
-    forEachEvent(rows, rule, result, [&](const OccasionRecord& row, const OccasionDate& date, Component event) {
+    forEachEvent(rows, rule, result.skipped, [&](const OccasionRecord& row, const OccasionDate& date, Component event) {
+        ++result.events;
         const QByteArray uid = unused(uidOf(row, date), uids);
         icalcomponent_add_property(event.get(), icalproperty_new_uid(uid.constData()));
         icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(stampTime));
@@ -162,10 +162,9 @@ CalendarExport calendarText(const QList<OccasionRecord>& rows, Feb29Rule rule, c
 CalendarEvents calendarEvents(const QList<OccasionRecord>& rows, Feb29Rule rule, const QDateTime& stamp)
 {
     CalendarEvents result;
-    CalendarExport counts;
     const icaltimetype stampTime = stampOf(stamp);
     QSet<QByteArray> names;
-    forEachEvent(rows, rule, counts, [&](const OccasionRecord&, const OccasionDate&, Component event) {
+    forEachEvent(rows, rule, result.skipped, [&](const OccasionRecord&, const OccasionDate&, Component event) {
         // Named after what the event says, so that any change to it is another name.
         const QByteArray said = QCryptographicHash::hash(textOf(event.get()), QCryptographicHash::Sha256);
         const QByteArray name = unused(kEventPrefix + said.toHex().left(32), names);
@@ -176,7 +175,5 @@ CalendarEvents calendarEvents(const QList<OccasionRecord>& rows, Feb29Rule rule,
         icalcomponent_add_component(calendar.get(), event.release());
         result.events.append({ name, textOf(calendar.get()) });
     });
-    result.skipped = counts.skipped;
-    result.beyondRange = counts.beyondRange;
     return result;
 }

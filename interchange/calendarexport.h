@@ -2,6 +2,7 @@
 
 #include "nextoccurrence.h"
 #include "occasionrecord.h"
+#include "skippeditems.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -17,8 +18,7 @@ struct CalendarExport
 {
     QByteArray text; //!< the whole file, UTF-8 with CRLF line ends
     int events = 0;
-    int skipped = 0; //!< rows whose Month, Day and Year make no date
-    int beyondRange = 0; //!< rows whose year a calendar file cannot hold: before 1, or after 3000
+    SkippedItems skipped; //!< rows without a real date, and rows whose year is before 1 or after 3000
 };
 
 // `stamp` is the time the file is made (each event's DTSTAMP); nothing else depends on the time.
@@ -38,8 +38,7 @@ struct CalendarEvent
 struct CalendarEvents
 {
     QList<CalendarEvent> events;
-    int skipped = 0;
-    int beyondRange = 0;
+    SkippedItems skipped; //!< as in CalendarExport
 };
 
 CalendarEvents calendarEvents(const QList<OccasionRecord>& rows, Feb29Rule rule, const QDateTime& stamp);

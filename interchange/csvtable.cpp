@@ -194,7 +194,7 @@ CsvImport readCsv(QByteArrayView file)
         if (!record.bad && std::all_of(record.fields.begin(), record.fields.end(), [](const QByteArray& field) {
                 return field.trimmed().isEmpty();
             })) {
-            ++result.blankRows;
+            ++result.skipped.blank;
             continue;
         }
         OccasionRecord row;
@@ -205,7 +205,7 @@ CsvImport readCsv(QByteArrayView file)
             row.text(kOccasionColumns[size_t(i)]) = importedCell(text.value_or(QString()));
         }
         if (bad)
-            ++result.badRows;
+            ++result.skipped.unreadable;
         else
             result.rows.append(row);
     }

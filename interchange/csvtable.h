@@ -1,6 +1,7 @@
 #pragma once
 
 #include "occasionrecord.h"
+#include "skippeditems.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -16,9 +17,8 @@ struct CsvImport
 {
     bool hasHeader = false; //!< the first record names the six columns in order; without it nothing is read
     QList<OccasionRecord> rows; //!< the texts as they stand, usable dates or not
-    int badRows = 0; //!< records without six fields, with a stray or unclosed quote, or not in UTF-8
+    SkippedItems skipped; //!< unreadable and blank records
     int unclosedQuoteLine = 0; //!< the line (from 1) where a quote begins that never closes, 0 when none
-    int blankRows = 0; //!< records passed over because every field is empty or blank
 };
 
 // Reads a CSV file with the header csvText writes (names in any letter case, blanks around them

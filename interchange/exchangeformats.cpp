@@ -16,24 +16,24 @@ constexpr const char* kContext = "ExchangeFormat";
 FormatReading readContacts(QByteArrayView file)
 {
     VCardImport cards = readVCards(file);
-    return { false, std::move(cards.rows), cards.malformedCards, std::move(cards.cardOfRow), 0, 0, 0 };
+    return { false, std::move(cards.rows), cards.skipped, std::move(cards.cardOfRow), 0 };
 }
 
 FormatReading readSpreadsheet(QByteArrayView file)
 {
     CsvImport table = readCsv(file);
-    return { !table.hasHeader, std::move(table.rows), table.badRows, {}, 0, table.blankRows, table.unclosedQuoteLine };
+    return { !table.hasHeader, std::move(table.rows), table.skipped, {}, table.unclosedQuoteLine };
 }
 
 FormatWriting writeCalendar(const QList<OccasionRecord>& rows, Feb29Rule rule, const QDateTime& now)
 {
     CalendarExport events = calendarText(rows, rule, now);
-    return { std::move(events.text), events.events, events.skipped, events.beyondRange };
+    return { std::move(events.text), events.events, events.skipped };
 }
 
 FormatWriting writeSpreadsheet(const QList<OccasionRecord>& rows, Feb29Rule /*rule*/, const QDateTime& /*now*/)
 {
-    return { csvText(rows), int(rows.size()), 0 };
+    return { csvText(rows), int(rows.size()), {} };
 }
 
 QList<ExchangeFormat> makeTable()

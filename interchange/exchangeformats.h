@@ -3,6 +3,7 @@
 #include "countedmessage.h"
 #include "nextoccurrence.h"
 #include "occasionrecord.h"
+#include "skippeditems.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -16,10 +17,8 @@ struct FormatReading
 {
     bool refused = false; //!< the file is not of this kind at all: nothing is offered
     QList<OccasionRecord> rows; //!< the texts as they stand, usable dates or not
-    int unreadable = 0; //!< items of the file left out because they could not be read
+    SkippedItems skipped; //!< items of the file left out: unreadable, blank, and once cleaned, too long
     QList<int> itemOfRow; //!< for each row, the item (card) it comes from; empty: every row is an item
-    int tooLong = 0; //!< items left out for a text too long to keep (see cleanImportedRows)
-    int blank = 0; //!< items passed over because they hold nothing at all
     int unclosedQuoteLine = 0; //!< the line (from 1) where a quote begins that never closes, 0 when none
 };
 
@@ -28,8 +27,7 @@ struct FormatWriting
 {
     QByteArray bytes; //!< the whole file
     int written = 0; //!< occasions in the file
-    int leftOut = 0; //!< occasions left out because they have no real date
-    int beyondRange = 0; //!< occasions left out because the format cannot hold their year
+    SkippedItems skipped; //!< occasions left out: without a real date, or with a year the format cannot hold
 };
 
 // Readers and writers are pure: bytes in, rows out and back, with no windows and no store, so that

@@ -63,7 +63,7 @@ void cleanImportedRows(FormatReading& reading)
             ++end;
         const bool leftOut = std::any_of(tooLong.begin() + i, tooLong.begin() + end, [](bool b) { return b; });
         if (leftOut) {
-            ++reading.tooLong;
+            ++reading.skipped.tooLong;
         } else {
             for (qsizetype r = i; r < end; ++r) {
                 kept.append(std::move(reading.rows[r]));

@@ -14,5 +14,5 @@ constexpr qsizetype kLongestImportedText = 255;
 QString withoutControls(QStringView text);
 
 // Cleans every text that a reader offers, for both formats alike, and leaves out each item (a card, a
-// row) that has a text longer than kLongestImportedText after cleaning, counting it in `tooLong`.
+// row) that has a text longer than kLongestImportedText after cleaning, counting it in `skipped.tooLong`.
 void cleanImportedRows(FormatReading& reading);

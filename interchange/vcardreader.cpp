@@ -457,7 +457,7 @@ void readCard(const QList<QByteArrayView>& lines, VCardImport& result)
     }
     // A card without a date offers nothing to add, so its name does not matter.
     if (broken || (name.isEmpty() && !dates.isEmpty())) {
-        ++result.malformedCards;
+        ++result.skipped.unreadable;
         return;
     }
     ++result.cards;
@@ -504,7 +504,7 @@ VCardImport readVCards(QByteArrayView file)
         if (isCardLine(line, "BEGIN:VCARD")) {
             // A card that another one interrupts was cut short.
             if (inCard)
-                ++result.malformedCards;
+                ++result.skipped.unreadable;
             inCard = true;
             card.clear();
         } else if (inCard && isCardLine(line, "END:VCARD")) {
@@ -515,6 +515,6 @@ VCardImport readVCards(QByteArrayView file)
         }
     }
     if (inCard)
-        ++result.malformedCards;
+        ++result.skipped.unreadable;
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "occasionrecord.h"
+#include "skippeditems.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -12,9 +13,9 @@ struct VCardImport
     QList<OccasionRecord> rows; //!< Name, Occasion, Month, Day and Year (empty when not known); "Zuduza in" empty
     QList<int> cardOfRow; //!< for each row, the card it comes from, counted over the cards read
     int cards = 0; //!< cards read, with or without a date
-    int malformedCards = 0; //!< cards skipped as a whole: cut short, a line that is not a property, a date that is none
+    SkippedItems skipped; //!< unreadable: cards cut short, with a line that is not a property or a date that is none
 };
 
 // Reads the cards of a .vcf file as it lies on disk. Never fails as a whole: what cannot be read is
-// counted in malformedCards, and text outside the cards is passed over.
+// counted in skipped.unreadable, and text outside the cards is passed over.
 VCardImport readVCards(QByteArrayView file);

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "messages.h"
-
-#include <QByteArray>
-#include <QLibrary>
+#include "ondemandmodule.h"
 
 // The real dialogs for Nudgeling, brought in only when the first message is shown: most runs show
 // nothing, and loading the widget libraries and starting the GUI would cost more than the whole pass.
@@ -14,20 +12,12 @@ class OnDemandDialogs final : public IMessages
 {
 public:
     OnDemandDialogs(int& argc, char** argv);
-    ~OnDemandDialogs() override;
-    OnDemandDialogs(const OnDemandDialogs&) = delete;
-    OnDemandDialogs& operator=(const OnDemandDialogs&) = delete;
 
 protected:
     MessageAnswer showMessage(const MessageRequest& request) override;
     QString showInput(const QString& prompt, const QString& title) override;
 
 private:
-    IMessages* dialogs();
-
-    int& m_argc;
-    char** m_argv;
-    QLibrary m_module;
-    IMessages* m_dialogs = nullptr;
-    bool m_unavailable = false; //!< no module or no screen: messages are written to stderr
+    // Tried once: the messages of a run without windows all go to stderr.
+    OnDemandService<IMessages> m_dialogs;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "notifications.h"
-
-#include <QLibrary>
+#include "ondemandmodule.h"
 
 // The desktop's notification server for Nudgeling, brought in with its first reminder: the D-Bus
 // library and the application object it needs live in a module beside the program file, or in the
@@ -11,9 +10,6 @@ class OnDemandNotifications final : public INotifications
 {
 public:
     OnDemandNotifications(int& argc, char** argv);
-    ~OnDemandNotifications() override;
-    OnDemandNotifications(const OnDemandNotifications&) = delete;
-    OnDemandNotifications& operator=(const OnDemandNotifications&) = delete;
 
     QStringList capabilities() override;
     std::optional<quint32> notify(const NotificationRequest& request) override;
@@ -25,11 +21,6 @@ public:
     void release() override;
 
 private:
-    INotifications* notifications();
-
-    int& m_argc;
-    char** m_argv;
-    QLibrary m_module;
-    INotifications* m_notifications = nullptr;
-    bool m_tried = false; //!< loaded once: after a failure or a release, nothing is sent
+    // Loaded once: after a failure or a release, nothing is sent.
+    OnDemandService<INotifications> m_notifications;
 };

@@ -1,39 +1,26 @@
 #include "ondemandpublish.h"
 
-#include "programfiles.h"
-#include "terminaltext.h"
-#include "translations.h"
-
-#include <QLibrary>
+#include "ondemandmodule.h"
 
 namespace {
-
-QString moduleFile()
-{
-    return ProgramFiles::moduleFile(QStringLiteral("libnudgelingpublish.so"));
-}
-
+constexpr char kModule[] = "libnudgelingpublish.so";
 } // namespace
 
 int publishOnDemand(int& argc, char** argv)
 {
+    OnDemandModule module(kModule);
     using Publish = int (*)(int*, char**);
-    QLibrary module(moduleFile());
-    auto publish = reinterpret_cast<Publish>(module.resolve("zuduzaPublish"));
-    if (!publish) {
+    const auto publish = module.function<Publish>("zuduzaPublish",
         //: on the terminal; %1 why
-        writeStderrLine(Translations::text("Publish", QT_TRANSLATE_NOOP("Publish", "Nudgeling: cannot publish: %1"))
-                            .arg(module.errorString()));
-        return 1;
-    }
-    return publish(&argc, argv);
+        { "Publish", QT_TRANSLATE_NOOP("Publish", "Nudgeling: cannot publish: %1") });
+    return publish ? publish(&argc, argv) : 1;
 }
 
 QString publishAfterPass(int& argc, char** argv)
 {
+    OnDemandModule module(kModule);
     using Publish = void (*)(int*, char**, QString*);
-    QLibrary module(moduleFile());
-    auto publish = reinterpret_cast<Publish>(module.resolve("zuduzaPublishAfterPass"));
+    const auto publish = module.function<Publish>("zuduzaPublishAfterPass");
     if (!publish)
         return module.errorString();
     QString failure;

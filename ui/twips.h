@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QWidget>
 #include <cstddef>
+#include <optional>
 
 // Layouts are designed in twips (1440 to the inch); the screen's logical DPI turns them into pixels.
 struct Twips
@@ -20,8 +21,10 @@ int pixelsToTwips(int pixels);
 QRect twipsToRect(const Twips& twips);
 
 // Remembers a control's designed place (in pixels of the design, inside its parent), which fitToFont()
-// starts from.
+// (fontfit.h) starts from.
 void setDesignedPlace(QWidget* control, const QRect& designed);
+// The place setDesignedPlace() remembered; none for a control not placed from a design.
+std::optional<QRect> designedPlace(const QWidget* control);
 
 // Creates a named control at its designed place: the name is typed once and serves as objectName.
 template <typename Control> Control* makeControl(QWidget* parent, const char* name, const Twips& geometry)
@@ -104,23 +107,6 @@ void setTabChain(const QList<QWidget*>& order);
 // The sans serif face the twips layouts were drawn for, or the closest one installed. The windows show the
 // desktop's own font; this one is the measure their twips were drawn against.
 QFont designFont(int pointSize, QFont::Weight weight = QFont::Normal);
-
-// What happens to the controls when the window is resized after fitToFont().
-enum class OnResize {
-    KeepPlaces, //!< they keep their places, from the window's leading edge (the right one, right to left)
-    LeaveToOthers, //!< something else moves them (AutoResizer)
-};
-
-// Places the twips-made controls inside root (and inside their group boxes) for root's font and layout
-// direction, and returns the size root needs. At the font the twips were drawn for, every control keeps its
-// designed place. A wider or taller font spreads the layout by as much, never less than the design; a
-// caption that still needs room takes the free space beside it, and else pushes everything past its edge
-// further on, so that nothing that lay apart comes to overlap and the window grows with its content. Right
-// to left, each control lies at parentWidth - x - w, as Qt mirrors no fixed geometry itself.
-QSize fitToFont(QWidget* root, const QSize& designed, OnResize onResize);
-
-// A font as much larger or smaller as the factor, whether it is set in points or in pixels.
-QFont scaledFont(QFont font, qreal factor);
 
 // Moves a top-level window, without resizing it, to the centre of its screen.
 void centreOnScreen(QWidget* window);

@@ -111,9 +111,10 @@ int main(int argc, char** argv)
         }
         for (const OccasionRecord& row : kLater)
             alarms[summaryOf(row)] = row.zuduzaIn.toInt();
-        rules[QLatin1String(name)] = QJsonObject { { "first", firstPath }, { "second", secondPath },
-            { "events", first.events }, { "skipped", first.skipped }, { "beyondRange", first.beyondRange },
-            { "beyond", int(kBeyond.size()) }, { "alarms", alarms }, { "expected", expected } };
+        rules[QLatin1String(name)]
+            = QJsonObject { { "first", firstPath }, { "second", secondPath }, { "events", first.events },
+                  { "skipped", first.skipped.noRealDate }, { "beyondRange", first.skipped.beyondRange },
+                  { "beyond", int(kBeyond.size()) }, { "alarms", alarms }, { "expected", expected } };
     }
     std::fputs(QJsonDocument(rules).toJson().constData(), stdout);
     return 0;

@@ -72,7 +72,7 @@ void TestCsvTable::roundTripOfHostileTexts()
 
     const CsvImport read = readCsv(text);
     QVERIFY(read.hasHeader);
-    QCOMPARE(read.badRows, 0);
+    QCOMPARE(read.skipped.unreadable, 0);
     QCOMPARE(read.rows, rows);
 }
 
@@ -107,7 +107,7 @@ void TestCsvTable::formulaCells()
     const QByteArray file = csvText(rows);
     QCOMPARE(file.sliced(file.indexOf("\r\n") + 2), cell + ",Birthday,Mar,14,1970," + cell + "\r\n");
     const CsvImport read = readCsv(file);
-    QCOMPARE(read.badRows, 0);
+    QCOMPARE(read.skipped.unreadable, 0);
     QCOMPARE(read.rows, rows);
 }
 
@@ -174,8 +174,8 @@ void TestCsvTable::reads()
     for (const OccasionRecord& row : read.rows)
         readNames.append(row.name);
     QCOMPARE(readNames, names);
-    QCOMPARE(read.badRows, badRows);
-    QCOMPARE(read.blankRows, blankRows);
+    QCOMPARE(read.skipped.unreadable, badRows);
+    QCOMPARE(read.skipped.blank, blankRows);
     QCOMPARE(read.unclosedQuoteLine, unclosedQuoteLine);
 }
 

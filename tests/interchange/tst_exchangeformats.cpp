@@ -77,11 +77,11 @@ void TestExchangeFormats::readsBackWhatItWrites()
     };
     const FormatWriting file = format.write(rows, Feb29Rule::ObservedOnMar1, QDateTime(QDate(2026, 1, 1), QTime(8, 0)));
     QCOMPARE(file.written, int(rows.size()));
-    QCOMPARE(file.leftOut, 0);
+    QCOMPARE(file.skipped.noRealDate, 0);
 
     const FormatReading back = format.read(file.bytes);
     QVERIFY(!back.refused);
-    QCOMPARE(back.unreadable, 0);
+    QCOMPARE(back.skipped.unreadable, 0);
     QCOMPARE(back.rows, rows);
 }
 

@@ -65,7 +65,7 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(int, tooLong);
         FormatReading reading = exchangeFormat(format).read(file);
-        QCOMPARE(reading.unreadable, 0);
+        QCOMPARE(reading.skipped.unreadable, 0);
 
         cleanImportedRows(reading);
 
@@ -73,7 +73,7 @@ private slots:
         for (const OccasionRecord& row : reading.rows)
             kept << row.name;
         QCOMPARE(kept, names);
-        QCOMPARE(reading.tooLong, tooLong);
+        QCOMPARE(reading.skipped.tooLong, tooLong);
     }
 };
 

@@ -58,7 +58,7 @@ void TestReaderScale::vCards()
 
     const VCardImport read = readVCards(file);
     QCOMPARE(read.cards, 1);
-    QCOMPARE(read.malformedCards, 0);
+    QCOMPARE(read.skipped.unreadable, 0);
     QCOMPARE(read.rows.size(), rows);
     QCOMPARE(described(read.rows.last()), lastRow);
 }
@@ -71,8 +71,8 @@ void TestReaderScale::spreadsheet()
     const CsvImport read = readCsv(file);
     QVERIFY(read.hasHeader);
     QVERIFY(read.rows.isEmpty());
-    QCOMPARE(read.badRows, 2);
-    QCOMPARE(read.blankRows, 100'000);
+    QCOMPARE(read.skipped.unreadable, 2);
+    QCOMPARE(read.skipped.blank, 100'000);
     QCOMPARE(read.unclosedQuoteLine, 100'003);
 }
 

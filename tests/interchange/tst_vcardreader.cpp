@@ -159,7 +159,7 @@ void TestVCardReader::reads()
     const VCardImport read = readVCards(file);
     QCOMPARE(described(read.rows), rows);
     QCOMPARE(read.cards, cards);
-    QCOMPARE(read.malformedCards, malformed);
+    QCOMPARE(read.skipped.unreadable, malformed);
 }
 
 void TestVCardReader::marksDuplicates()
