@@ -11,8 +11,10 @@
 #include "occasiondate.h"
 #include "occasionlist.h"
 #include "occasionpaths.h"
+#include "occasionsettings.h"
 #include "occasiontablemodel.h"
-#include "suitesettings.h"
+#include "publishsettings.h"
+#include "remindersettings.h"
 #include "terminaltext.h"
 #include "twips.h"
 #include "warnminutes.h"
@@ -292,10 +294,10 @@ void frmCalendar::buildMenus()
     }
     showFeb29Rule();
     mnuMissed = settingEntry(entry(mnuOptions, "mnuMissed", tr("Show &Missed Occasions")),
-        { &SuiteSettings::missedOccasions, &SuiteSettings::setMissedOccasions,
+        { &ReminderSettings::missedOccasions, &ReminderSettings::setMissedOccasions,
             QT_TR_NOOP("The choice for missed occasions could not be kept.") });
     mnuNotify = settingEntry(entry(mnuOptions, "mnuNotify", tr("Show Reminders as &Notifications")),
-        { &SuiteSettings::reminderNotifications, &SuiteSettings::setReminderNotifications,
+        { &ReminderSettings::reminderNotifications, &ReminderSettings::setReminderNotifications,
             QT_TR_NOOP("The choice for notifications could not be kept.") });
     mnuShutWarn = entry(mnuOptions, "mnuShutWarn", tr("Shutdown &Warnings…"));
     // The alarm clock's choices live here too: Chimewatch has no menu bar.
@@ -325,7 +327,7 @@ void frmCalendar::buildMenus()
     showDailyChoice();
     // Nudgeling's next pass reads the choice; where to publish is set apart (Publish/Url).
     mnuPublishAtLogin = settingEntry(entry(mnuOptions, "mnuPublishAtLogin", tr("Publish at &Login")),
-        { &SuiteSettings::publishAtLogin, &SuiteSettings::setPublishAtLogin,
+        { &PublishSettings::publishAtLogin, &PublishSettings::setPublishAtLogin,
             QT_TR_NOOP("The choice to publish at login could not be kept.") });
 
     QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
@@ -623,7 +625,7 @@ void frmCalendar::cmdDaysClicked()
 {
     OccurrenceTexts texts;
     const std::optional<NextOccurrence> next = ComputeNextOccurrence(txtMonth->text(), TxtDay->text(), txtYear->text(),
-        m_services.clock.today(), &texts, SuiteSettings::feb29Rule());
+        m_services.clock.today(), &texts, OccasionSettings::feb29Rule());
     m_Text8 = texts.currentYear;
     m_Text4 = texts.occasionDate;
     m_txtModified = texts.thisYearsDate;
@@ -795,7 +797,7 @@ void frmCalendar::mnuFeb29Triggered(QAction* choice)
 {
     const Feb29Rule rule = choice == mnuFeb29Mar1 ? Feb29Rule::ObservedOnMar1 : Feb29Rule::ObservedOnFeb28;
     QString error;
-    if (!SuiteSettings::setFeb29Rule(rule, &error)) {
+    if (!OccasionSettings::setFeb29Rule(rule, &error)) {
         reportFailure(tr("The choice for 29 February could not be kept."), error);
         showFeb29Rule();
     }
@@ -820,7 +822,7 @@ QAction* frmCalendar::settingEntry(QAction* action, const SettingChoice& choice)
 
 void frmCalendar::showFeb29Rule()
 {
-    const bool mar1 = SuiteSettings::feb29Rule() == Feb29Rule::ObservedOnMar1;
+    const bool mar1 = OccasionSettings::feb29Rule() == Feb29Rule::ObservedOnMar1;
     (mar1 ? mnuFeb29Mar1 : mnuFeb29Feb28)->setChecked(true);
 }
 
@@ -893,7 +895,7 @@ void frmCalendar::mnuDailyTriggered(bool checked)
 
 void frmCalendar::showDailyChoice()
 {
-    mnuDaily->setChecked(!SuiteSettings::dailyAt().isEmpty());
+    mnuDaily->setChecked(!ReminderSettings::dailyAt().isEmpty());
 }
 
 // ---- Closing ----------------------------------------------------------------------------------
