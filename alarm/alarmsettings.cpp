@@ -1,26 +1,25 @@
 #include "alarmsettings.h"
 
 #include "keptalarms.h"
+#include "onoffsetting.h"
 #include "settingsfile.h"
 
 namespace AlarmSettings {
 
 namespace {
-const QString kNotificationsKey = QStringLiteral("Alarm/Notifications");
+const OnOffSetting kNotifications(QStringLiteral("Alarm/Notifications"));
 const QString kSnoozeKey = QStringLiteral("Alarm/SnoozeMinutes");
-const QString kKeepKey = QStringLiteral("Alarm/KeepAlarms");
-const QString kOn = QStringLiteral("true");
-const QString kOff = QStringLiteral("false");
+const OnOffSetting kKeep(QStringLiteral("Alarm/KeepAlarms"));
 } // namespace
 
 bool notifications()
 {
-    return SettingsFile::value(kNotificationsKey) == kOn;
+    return kNotifications.isOn();
 }
 
 bool setNotifications(bool on, QString* error)
 {
-    return SettingsFile::setValue(kNotificationsKey, on ? kOn : kOff, error);
+    return kNotifications.set(on, error);
 }
 
 int snoozeMinutes()
@@ -37,12 +36,12 @@ bool setSnoozeMinutes(int minutes, QString* error)
 
 bool keepAlarms()
 {
-    return SettingsFile::value(kKeepKey) == kOn;
+    return kKeep.isOn();
 }
 
 bool setKeepAlarms(bool on, QString* error)
 {
-    if (!SettingsFile::setValue(kKeepKey, on ? kOn : kOff, error))
+    if (!kKeep.set(on, error))
         return false;
     if (!on)
         KeptAlarms::forget();

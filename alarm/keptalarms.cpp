@@ -1,5 +1,6 @@
 #include "keptalarms.h"
 
+#include "onoffsetting.h"
 #include "settingsfile.h"
 #include "xdgbase.h"
 
@@ -18,7 +19,6 @@ const QString kProgram = QStringLiteral("Program");
 const QString kPrompt = QStringLiteral("Prompt");
 const QString kShutdown = QStringLiteral("Shutdown");
 const QString kWaveFile = QStringLiteral("Sound/WaveFile");
-const QString kOn = QStringLiteral("true");
 
 // Five rows of short texts take well under a kilobyte: a file far larger was not written here.
 constexpr qint64 kLargestFile = qint64(64) * 1024;
@@ -64,7 +64,7 @@ std::optional<Rows> read()
             = Row { text(file, group + kTime), text(file, group + kMessage), text(file, group + kProgram) };
     }
     rows.shutdownTime = text(file, kShutdown + QLatin1Char('/') + kTime);
-    rows.prompt = file.value(kShutdown + QLatin1Char('/') + kPrompt).toString() == kOn;
+    rows.prompt = OnOffSetting::isOnText(file.value(kShutdown + QLatin1Char('/') + kPrompt).toString());
     rows.waveFile = text(file, kWaveFile, QString());
     return rows;
 }
@@ -92,7 +92,7 @@ bool write(const Rows& rows, QString* error)
     }
     file.beginGroup(kShutdown);
     file.setValue(kTime, rows.shutdownTime);
-    file.setValue(kPrompt, rows.prompt ? kOn : QStringLiteral("false"));
+    file.setValue(kPrompt, OnOffSetting::textOf(rows.prompt));
     file.endGroup();
     file.setValue(kWaveFile, rows.waveFile);
     return SettingsFile::writeOut(file, error);

@@ -10,7 +10,7 @@
 #include "occasionpaths.h"
 #include "passrecord.h"
 #include "reminderchannel.h"
-#include "suitesettings.h"
+#include "remindersettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,7 +86,7 @@ Times timePasses(bool missedOn, int runs, CountingChannel& channel)
 {
     const QString list = OccasionPaths::currentDirectoryPath();
     QString error;
-    if (!SuiteSettings::setMissedOccasions(missedOn, &error)) {
+    if (!ReminderSettings::setMissedOccasions(missedOn, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         std::exit(1);
     }

@@ -1,7 +1,7 @@
 #include "commands.h"
+#include "remindersettings.h"
 
 #include "suite.h"
-#include "suitesettings.h"
 #include "userunits.h"
 
 #include <QCoreApplication>
@@ -59,7 +59,7 @@ bool turnOn(Services& services, const QTime& at, const QString& programFolder, c
     if (UserUnits::writeUnit(kService, UserUnits::serviceText(kDescription, program, folder), &error)
         && UserUnits::writeUnit(kTimer, UserUnits::timerText(kDescription, at), &error)
         && services.userManager.enableAndStart({ kTimer }, kTimer, &error)
-        && SuiteSettings::setDailyAt(at.toString(QStringLiteral("HH:mm")), &error))
+        && ReminderSettings::setDailyAt(at.toString(QStringLiteral("HH:mm")), &error))
         return true;
     // Half a pass would run unseen, or be kept without running: none at all.
     services.userManager.stopAndDisable(kTimer, { kTimer }, nullptr);
@@ -78,7 +78,7 @@ bool turnOff(Services& services)
     removeUnits();
     if (managed)
         services.userManager.reload(nullptr);
-    done = SuiteSettings::setDailyAt(QString(), done ? &error : nullptr) && done;
+    done = ReminderSettings::setDailyAt(QString(), done ? &error : nullptr) && done;
     if (!done)
         tell(services, QCoreApplication::translate("Commands", "The daily reminder pass could not be turned off."),
             error);

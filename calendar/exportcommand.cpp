@@ -1,11 +1,11 @@
 #include "interchangecommands.h"
+#include "occasionsettings.h"
 
 #include "countedmessage.h"
 #include "exchangeformats.h"
 #include "occasionbatch.h"
 #include "recordsource.h"
 #include "savefile.h"
-#include "suitesettings.h"
 #include "translations.h"
 
 #include <QFileInfo>
@@ -40,7 +40,7 @@ void exportOccasions(RecordSource& source, Services& services, const ExchangeFor
     if (!path)
         return;
 
-    const FormatWriting file = format.write(rows, SuiteSettings::feb29Rule(), services.clock.now());
+    const FormatWriting file = format.write(rows, OccasionSettings::feb29Rule(), services.clock.now());
 
     MessageRequest message;
     QString error;

@@ -1,8 +1,8 @@
 #include "frmcalendar.h"
 
-#include "alarmsettings.h"
 #include "autoresizer.h"
 #include "calendaricons.h"
+#include "commandfailure.h"
 #include "commands.h"
 #include "exchangeformats.h"
 #include "fontfit.h"
@@ -12,14 +12,13 @@
 #include "occasiondate.h"
 #include "occasionlist.h"
 #include "occasionpaths.h"
+#include "occasionsettings.h"
 #include "occasiontablemodel.h"
-#include "suitesettings.h"
+#include "optionsmenu.h"
 #include "terminaltext.h"
 #include "twips.h"
-#include "warnminutes.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -35,7 +34,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
-#include <QTime>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -71,19 +69,6 @@ void setUpSpinner(QScrollBar* spinner, const SpinnerRange& range)
     spinner->setPageStep(1);
     spinner->setValue(-range.start);
     spinner->setFocusPolicy(Qt::ClickFocus); // no stop for the Tab key
-}
-
-// Runs one step of a command: what made it fail, as a person reads it, or none when it did not.
-std::optional<QString> failureOf(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const StoreError& error) {
-        return error.description();
-    } catch (const std::exception& error) {
-        return QString::fromLocal8Bit(error.what()); // the few failures from outside the store
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -275,59 +260,13 @@ void frmCalendar::buildMenus()
     mnuExit = entry(mnuFile, "mnuExit", tr("&Exit"));
     mnuExit->setShortcut(QKeySequence::Quit);
 
-    mnuOptions = menuBar()->addMenu(tr("&Options"));
+    QMenu* mnuOptions = menuBar()->addMenu(tr("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     mnuBackup = entry(mnuOptions, "mnuBackup", tr("&Backup"));
     separator(mnuOptions, "mnuSepe");
     mnuStart = entry(mnuOptions, "mnuStart", tr("A&dd Nudgeling to StartUp"));
-    separator(mnuOptions, "mnuSep5");
-    mnuFeb29 = mnuOptions->addMenu(tr("29 &February in Common Years"));
-    mnuFeb29->setObjectName(QStringLiteral("mnuFeb29"));
-    mnuFeb29->menuAction()->setObjectName(QStringLiteral("mnuFeb29"));
-    mnuFeb29Group = new QActionGroup(this);
-    mnuFeb29Feb28 = entry(mnuFeb29, "mnuFeb29Feb28", tr("On &28 February"));
-    mnuFeb29Mar1 = entry(mnuFeb29, "mnuFeb29Mar1", tr("On &1 March"));
-    for (QAction* choice : { mnuFeb29Feb28, mnuFeb29Mar1 }) {
-        choice->setCheckable(true);
-        mnuFeb29Group->addAction(choice);
-    }
-    showFeb29Rule();
-    mnuMissed = settingEntry(entry(mnuOptions, "mnuMissed", tr("Show &Missed Occasions")),
-        { &SuiteSettings::missedOccasions, &SuiteSettings::setMissedOccasions,
-            QT_TR_NOOP("The choice for missed occasions could not be kept.") });
-    mnuNotify = settingEntry(entry(mnuOptions, "mnuNotify", tr("Show Reminders as &Notifications")),
-        { &SuiteSettings::reminderNotifications, &SuiteSettings::setReminderNotifications,
-            QT_TR_NOOP("The choice for notifications could not be kept.") });
-    mnuShutWarn = entry(mnuOptions, "mnuShutWarn", tr("Shutdown &Warnings…"));
-    // The alarm clock's choices live here too: Chimewatch has no menu bar.
-    mnuAlarmNotify = settingEntry(entry(mnuOptions, "mnuAlarmNotify", tr("Show &Alarms as Notifications")),
-        { &AlarmSettings::notifications, &AlarmSettings::setNotifications,
-            QT_TR_NOOP("The choice for alarm notifications could not be kept.") });
-    mnuSnooze = mnuOptions->addMenu(tr("&Snooze Alarms"));
-    mnuSnooze->setObjectName(QStringLiteral("mnuSnooze"));
-    mnuSnooze->menuAction()->setObjectName(QStringLiteral("mnuSnooze"));
-    mnuSnoozeGroup = new QActionGroup(this);
-    const std::pair<const char*, const char*> snoozeChoices[] = { { "mnuSnooze0", QT_TR_NOOP("&Off") },
-        { "mnuSnooze5", QT_TR_NOOP("&5 Minutes") }, { "mnuSnooze10", QT_TR_NOOP("1&0 Minutes") },
-        { "mnuSnooze15", QT_TR_NOOP("15 &Minutes") }, { "mnuSnooze30", QT_TR_NOOP("&30 Minutes") } };
-    for (const auto& [name, caption] : snoozeChoices) {
-        QAction* choice = entry(mnuSnooze, name, tr(caption));
-        choice->setCheckable(true);
-        choice->setData(QString::fromLatin1(name).mid(int(qstrlen("mnuSnooze"))).toInt());
-        mnuSnoozeGroup->addAction(choice);
-    }
-    // Kept from the next change of a row on; turned off, the rows kept so far are removed.
-    mnuKeep = settingEntry(entry(mnuOptions, "mnuKeep", tr("&Keep Alarms")),
-        { &AlarmSettings::keepAlarms, &AlarmSettings::setKeepAlarms,
-            QT_TR_NOOP("The choice for keeping alarms could not be kept.") });
-    showSnoozeChoice();
-    mnuDaily = entry(mnuOptions, "mnuDaily", tr("Daily Reminder &Pass…"));
-    mnuDaily->setCheckable(true);
-    showDailyChoice();
-    // Nudgeling's next pass reads the choice; where to publish is set apart (Publish/Url).
-    mnuPublishAtLogin = settingEntry(entry(mnuOptions, "mnuPublishAtLogin", tr("Publish at &Login")),
-        { &SuiteSettings::publishAtLogin, &SuiteSettings::setPublishAtLogin,
-            QT_TR_NOOP("The choice to publish at login could not be kept.") });
+    // The suite's choices come after the window's own commands.
+    addOptionEntries(mnuOptions, m_services, [this] { return QFileInfo(m_data1.DatabaseName()).absolutePath(); });
 
     QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -377,14 +316,6 @@ void frmCalendar::wireEvents()
             [this, format = exportEntry.format] { mnuExportTriggered(*format); });
     }
     connect(mnuPublish, &QAction::triggered, this, &frmCalendar::mnuPublishTriggered);
-    // Another Brightdate may have changed the choice meanwhile: the menu shows the one in force.
-    connect(mnuFeb29, &QMenu::aboutToShow, this, &frmCalendar::showFeb29Rule);
-    connect(mnuFeb29Group, &QActionGroup::triggered, this, &frmCalendar::mnuFeb29Triggered);
-    connect(mnuShutWarn, &QAction::triggered, this, &frmCalendar::mnuShutWarnTriggered);
-    connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showSnoozeChoice);
-    connect(mnuSnoozeGroup, &QActionGroup::triggered, this, &frmCalendar::mnuSnoozeTriggered);
-    connect(mnuOptions, &QMenu::aboutToShow, this, &frmCalendar::showDailyChoice);
-    connect(mnuDaily, &QAction::triggered, this, &frmCalendar::mnuDailyTriggered);
     connect(&m_data1, &RecordSource::currentRowChanged, this, &frmCalendar::Data1CurrentRowChanged);
     connect(&m_data1, &RecordSource::reopened, this, &frmCalendar::Data1Reopened);
     // Queued: the view fetches while it lays itself out, no place for a message window.
@@ -624,7 +555,7 @@ void frmCalendar::cmdDaysClicked()
 {
     OccurrenceTexts texts;
     const std::optional<NextOccurrence> next = ComputeNextOccurrence(txtMonth->text(), TxtDay->text(), txtYear->text(),
-        m_services.clock.today(), &texts, SuiteSettings::feb29Rule());
+        m_services.clock.today(), &texts, OccasionSettings::feb29Rule());
     m_Text8 = texts.currentYear;
     m_Text4 = texts.occasionDate;
     m_txtModified = texts.thisYearsDate;
@@ -792,111 +723,6 @@ void frmCalendar::mnuPublishTriggered()
     });
 }
 
-void frmCalendar::mnuFeb29Triggered(QAction* choice)
-{
-    const Feb29Rule rule = choice == mnuFeb29Mar1 ? Feb29Rule::ObservedOnMar1 : Feb29Rule::ObservedOnFeb28;
-    QString error;
-    if (!SuiteSettings::setFeb29Rule(rule, &error)) {
-        reportFailure(tr("The choice for 29 February could not be kept."), error);
-        showFeb29Rule();
-    }
-}
-
-// A check entry bound to one on/off setting: it shows the setting in force whenever the menu opens (another
-// Brightdate may have changed it), and a choice that cannot be kept is reported and shown as it stands.
-QAction* frmCalendar::settingEntry(QAction* action, const SettingChoice& choice)
-{
-    action->setCheckable(true);
-    action->setChecked(choice.read());
-    connect(mnuOptions, &QMenu::aboutToShow, action, [action, read = choice.read] { action->setChecked(read()); });
-    connect(action, &QAction::triggered, this, [this, action, choice](bool checked) {
-        QString error;
-        if (!choice.write(checked, &error)) {
-            reportFailure(tr(choice.failure), error);
-            action->setChecked(choice.read());
-        }
-    });
-    return action;
-}
-
-void frmCalendar::showFeb29Rule()
-{
-    const bool mar1 = SuiteSettings::feb29Rule() == Feb29Rule::ObservedOnMar1;
-    (mar1 ? mnuFeb29Mar1 : mnuFeb29Feb28)->setChecked(true);
-}
-
-// The alarm clock reads the choice at its next minute, in this program and in Chimewatch alike.
-void frmCalendar::mnuShutWarnTriggered()
-{
-    const QString current = WarnMinutes::write(WarnMinutes::chosen());
-    const QString typed = m_services.dialogs.input(
-        tr("Minutes before the alarm clock's shutdown time at which to warn, such as 10,5,1; "
-           "0 for no warnings. Now: %1")
-            .arg(current.isEmpty() ? tr("no warnings") : current),
-        tr("Shutdown Warnings"));
-    if (typed.isEmpty())
-        return; // cancelled
-    const std::optional<QList<int>> minutes = WarnMinutes::read(typed);
-    if (!minutes) {
-        m_services.dialogs.message(MessageRequest { tr("\"%1\" is not a list of minutes. Type whole "
-                                                       "minutes from 1 to %2 separated by commas, "
-                                                       "such as 10,5,1, or 0 for no warnings.")
-                                                        .arg(typed)
-                                                        .arg(WarnMinutes::kLongest),
-            {}, MessageButtons::Ok, MessageIcon::Critical });
-        return;
-    }
-    QString error;
-    if (!WarnMinutes::choose(*minutes, &error))
-        reportFailure(tr("The choice for shutdown warnings could not be kept."), error);
-}
-
-void frmCalendar::mnuSnoozeTriggered(QAction* choice)
-{
-    QString error;
-    if (!AlarmSettings::setSnoozeMinutes(choice->data().toInt(), &error)) {
-        reportFailure(tr("The choice for snoozing alarms could not be kept."), error);
-        showSnoozeChoice();
-    }
-}
-
-void frmCalendar::showSnoozeChoice()
-{
-    // A length written into the file by hand that the menu does not offer shows no choice as made.
-    const int minutes = AlarmSettings::snoozeMinutes();
-    for (QAction* choice : mnuSnoozeGroup->actions())
-        choice->setChecked(choice->data().toInt() == minutes);
-}
-
-void frmCalendar::mnuDailyTriggered(bool checked)
-{
-    attempt(tr("The daily reminder pass could not be changed."), [this, checked] {
-        QTime at;
-        if (checked) {
-            const QString typed = m_services.dialogs.input(
-                tr("At what time of day should Nudgeling remind you? (for example 6:30 PM or 18:30)"),
-                tr("Daily Reminder Pass"));
-            at = readDailyTime(typed);
-            // Cancel, or nothing typed, leaves the pass off.
-            if (!typed.isEmpty() && !at.isValid())
-                m_services.dialogs.message(MessageRequest { tr("\"%1\" is not a time of day. Type it as "
-                                                               "6:30 PM or 18:30.")
-                                                                .arg(typed),
-                    kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation });
-            if (!at.isValid())
-                return;
-        }
-        setDailyReminderPass(
-            m_services, at, QCoreApplication::applicationDirPath(), QFileInfo(m_data1.DatabaseName()).absolutePath());
-    });
-    showDailyChoice();
-}
-
-void frmCalendar::showDailyChoice()
-{
-    mnuDaily->setChecked(!SuiteSettings::dailyAt().isEmpty());
-}
-
 // ---- Closing ----------------------------------------------------------------------------------
 
 void frmCalendar::closeEvent(QCloseEvent* event)
@@ -973,8 +799,5 @@ void frmCalendar::reportLostChange(const QString& reason) const
 
 void frmCalendar::reportFailure(const QString& what, const QString& reason)
 {
-    MessageRequest message;
-    message.text = what + QStringLiteral("\n\n") + reason;
-    message.icon = MessageIcon::Critical;
-    m_services.dialogs.message(message);
+    ::reportFailure(m_services.dialogs, what, reason);
 }

@@ -16,8 +16,6 @@ class AutoResizer;
 struct ExchangeFormat;
 class OccasionTableModel;
 class QAction;
-class QActionGroup;
-class QMenu;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -101,21 +99,6 @@ private:
     void mnuImportTriggered(const ExchangeFormat& format);
     void mnuExportTriggered(const ExchangeFormat& format);
     void mnuPublishTriggered();
-    void mnuFeb29Triggered(QAction* choice);
-    void showFeb29Rule();
-    // An on/off setting offered as a check entry of the Options menu.
-    struct SettingChoice
-    {
-        bool (*read)();
-        bool (*write)(bool on, QString* error);
-        const char* failure; //!< what the report says when the choice cannot be kept
-    };
-    QAction* settingEntry(QAction* action, const SettingChoice& choice);
-    void mnuShutWarnTriggered();
-    void mnuSnoozeTriggered(QAction* choice);
-    void showSnoozeChoice();
-    void mnuDailyTriggered(bool checked);
-    void showDailyChoice();
     void Data1CurrentRowChanged();
     void Data1Reopened();
 
@@ -194,20 +177,6 @@ private:
     QList<FormatEntry> mnuImports; //!< mnuImportContacts, mnuImportSpreadsheet
     QList<FormatEntry> mnuExports; //!< mnuExportCalendar, mnuExportSpreadsheet
     QAction* mnuPublish = nullptr;
-    QMenu* mnuFeb29 = nullptr;
-    QActionGroup* mnuFeb29Group = nullptr;
-    QAction* mnuFeb29Feb28 = nullptr;
-    QAction* mnuFeb29Mar1 = nullptr;
-    QMenu* mnuOptions = nullptr;
-    QAction* mnuMissed = nullptr;
-    QAction* mnuNotify = nullptr;
-    QAction* mnuShutWarn = nullptr;
-    QAction* mnuAlarmNotify = nullptr;
-    QMenu* mnuSnooze = nullptr;
-    QActionGroup* mnuSnoozeGroup = nullptr; //!< each choice holds its minutes, 0 for off
-    QAction* mnuKeep = nullptr;
-    QAction* mnuDaily = nullptr;
-    QAction* mnuPublishAtLogin = nullptr;
 
     // Scratch texts of "# of Days": never shown, so plain values.
     QString m_Text4;

@@ -1,10 +1,11 @@
 #include "publishdialog.h"
 
 #include "calendarexport.h"
+#include "occasionsettings.h"
 #include "publisher.h"
+#include "publishsettings.h"
 #include "secretstore.h"
 #include "storeerror.h"
-#include "suitesettings.h"
 #include "xdgbase.h"
 
 #include <QCheckBox>
@@ -83,8 +84,8 @@ PublishDialog::PublishDialog(
     connect(cmdCancel, &QPushButton::clicked, this, &PublishDialog::cmdCancelClicked);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
-    txtUrl->setText(SuiteSettings::publishUrl());
-    txtUser->setText(SuiteSettings::publishUser());
+    txtUrl->setText(PublishSettings::publishUrl());
+    txtUser->setText(PublishSettings::publishUser());
     if (!txtUrl->text().isEmpty() && !txtUser->text().isEmpty()) {
         const ISecretStore::Answer remembered = m_secrets.read(txtUrl->text(), txtUser->text());
         if (remembered.password) {
@@ -132,9 +133,9 @@ bool PublishDialog::keepAccount(const QString& url, const QString& user, bool pa
         tell(MessageIcon::Exclamation, tr("Type the password of %1.").arg(user));
         return false;
     }
-    const QString savedUrl = SuiteSettings::publishUrl();
-    const QString savedUser = SuiteSettings::publishUser();
-    if (QString error; !SuiteSettings::setPublishAccount(url, user, &error)) {
+    const QString savedUrl = PublishSettings::publishUrl();
+    const QString savedUser = PublishSettings::publishUser();
+    if (QString error; !PublishSettings::setPublishAccount(url, user, &error)) {
         tell(MessageIcon::Critical, tr("The collection cannot be kept in the settings: %1").arg(error));
         return false;
     }
@@ -193,9 +194,9 @@ void PublishDialog::cmdPublishClicked()
     account.collection = QUrl(url, QUrl::StrictMode);
     account.user = user;
     account.password = password;
-    account.timeout = std::chrono::milliseconds(qint64(SuiteSettings::publishTimeout() * 1000));
+    account.timeout = std::chrono::milliseconds(qint64(PublishSettings::publishTimeout() * 1000));
     const QString shown = account.collection.toDisplayString();
-    const CalendarEvents events = calendarEvents(rows, SuiteSettings::feb29Rule(), m_services.clock.now().toUTC());
+    const CalendarEvents events = calendarEvents(rows, OccasionSettings::feb29Rule(), m_services.clock.now().toUTC());
 
     const std::unique_ptr<ICalendarServer> server = m_makeServer(account);
     m_cancelled = false;

@@ -8,7 +8,8 @@
 #include "ondemandpublish.h"
 #include "programfiles.h"
 #include "programshell.h"
-#include "suitesettings.h"
+#include "publishsettings.h"
+#include "remindersettings.h"
 #include "terminaltext.h"
 #include "translations.h"
 
@@ -21,7 +22,7 @@ namespace {
 // channel, and leaves nothing behind that the next pass would trip on. False when it failed.
 bool publishIfChosen(int& argc, char** argv, IReminderChannel& channel)
 {
-    if (!SuiteSettings::publishAtLogin())
+    if (!PublishSettings::publishAtLogin())
         return true;
     const QString failure = publishAfterPass(argc, argv);
     if (failure.isEmpty())
@@ -66,7 +67,7 @@ int main(int argc, char* argv[])
     SystemClock clock;
     OnDemandDialogs dialogs(argc, argv);
     MessageChannel windows(dialogs);
-    if (!SuiteSettings::reminderNotifications()) {
+    if (!ReminderSettings::reminderNotifications()) {
         Nudgeling window(clock, windows);
         const bool finished = window.load() == Nudgeling::Result::Finished;
         return publishIfChosen(argc, argv, windows) && finished ? 0 : 1;

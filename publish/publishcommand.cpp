@@ -5,9 +5,10 @@
 #include "execline.h"
 #include "occasionbatch.h"
 #include "occasionpaths.h"
+#include "occasionsettings.h"
 #include "publisher.h"
+#include "publishsettings.h"
 #include "secretstore.h"
-#include "suitesettings.h"
 #include "terminaltext.h"
 #include "xdgbase.h"
 
@@ -63,28 +64,28 @@ QString passwordFrom(const QString& command, std::chrono::milliseconds timeout, 
 
 Run publishRun(ISecretStore& secrets)
 {
-    const QString url = SuiteSettings::publishUrl();
+    const QString url = PublishSettings::publishUrl();
     if (url.isEmpty())
         return refuse(QCoreApplication::translate("Publish", "no collection is chosen: set Publish/Url in %1")
-                          .arg(SuiteSettings::filePath()));
+                          .arg(PublishSettings::filePath()));
     DavCalendarServer::Account account;
     account.collection = QUrl(url, QUrl::StrictMode);
-    account.user = SuiteSettings::publishUser();
-    account.timeout = std::chrono::milliseconds(qint64(SuiteSettings::publishTimeout() * 1000));
+    account.user = PublishSettings::publishUser();
+    account.timeout = std::chrono::milliseconds(qint64(PublishSettings::publishTimeout() * 1000));
     if (const QString refused = DavCalendarServer::refusal(account.collection); !refused.isEmpty())
         return refuse(refused);
     const QString shown = account.collection.toDisplayString();
     if (!account.user.isEmpty()) {
         // A keyring that cannot be asked is no failure while the command can give the password.
         const ISecretStore::Answer remembered = secrets.read(url, account.user);
-        const QString command = SuiteSettings::publishPasswordCommand();
+        const QString command = PublishSettings::publishPasswordCommand();
         if (remembered.password) {
             account.password = *remembered.password;
         } else if (command.isEmpty()) {
             QString why = QCoreApplication::translate("Publish",
                 "there is no password for %1: remember it in Brightdate's File > Publish "
                 "to Calendar Server, or set Publish/PasswordCommand in %2")
-                              .arg(account.user, SuiteSettings::filePath());
+                              .arg(account.user, PublishSettings::filePath());
             if (!remembered.error.isEmpty())
                 why += QStringLiteral(" (") + remembered.error + QLatin1Char(')');
             return refuse(why);
@@ -108,7 +109,7 @@ Run publishRun(ISecretStore& secrets)
     } catch (const StoreError& error) {
         return refuse(error.description());
     }
-    const CalendarEvents events = calendarEvents(rows, SuiteSettings::feb29Rule(), QDateTime::currentDateTimeUtc());
+    const CalendarEvents events = calendarEvents(rows, OccasionSettings::feb29Rule(), QDateTime::currentDateTimeUtc());
     DavCalendarServer server(account);
     const Publisher::Result result = Publisher::publish(server, events.events, statePath, shown);
     if (!result.ok)

@@ -4,11 +4,12 @@
 #include "occasiondate.h"
 #include "occasionlist.h"
 #include "occasionpaths.h"
+#include "occasionsettings.h"
 #include "passrecord.h"
 #include "reminderchannel.h"
+#include "remindersettings.h"
 #include "remindin.h"
 #include "shownrecord.h"
-#include "suitesettings.h"
 #include "terminaltext.h"
 #include "translations.h"
 
@@ -69,10 +70,10 @@ Nudgeling::~Nudgeling() = default;
 Nudgeling::Result Nudgeling::load()
 {
     Data1.setDatabaseName(OccasionPaths::currentDirectoryPath());
-    m_feb29 = SuiteSettings::feb29Rule();
-    m_oncePerDay = !SuiteSettings::dailyAt().isEmpty();
+    m_feb29 = OccasionSettings::feb29Rule();
+    m_oncePerDay = !ReminderSettings::dailyAt().isEmpty();
     // Passes are remembered only for a person who asked for missed occasions.
-    const bool missedWanted = SuiteSettings::missedOccasions();
+    const bool missedWanted = ReminderSettings::missedOccasions();
     const QDate passDay = m_clock.today();
     m_skipped = std::nullopt;
     if (missedWanted) {

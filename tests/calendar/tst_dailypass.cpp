@@ -1,7 +1,7 @@
 #include "commands.h"
 #include "fakeservices.h"
+#include "remindersettings.h"
 #include "strictwarnings.h"
-#include "suitesettings.h"
 #include "userunits.h"
 #include "workfolder.h"
 
@@ -175,7 +175,7 @@ private slots:
 
         QVERIFY(m_fakes->dialogs.messages.isEmpty());
         QCOMPARE(m_fakes->log, (QStringList { "enable " + kTimer + ", start " + kTimer }));
-        QCOMPARE(SuiteSettings::dailyAt(), QStringLiteral("18:30"));
+        QCOMPARE(ReminderSettings::dailyAt(), QStringLiteral("18:30"));
         QCOMPARE(fileText(UserUnits::unitPath(kTimer)),
             QStringLiteral("[Unit]\nDescription=Nudgeling's daily reminder pass\n\n"
                            "[Timer]\nOnCalendar=*-*-* 18:30:00\nPersistent=true\n\n"
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(setPass(QTime(), programFolder, listFolder));
         QCOMPARE(m_fakes->log, (QStringList { "stop " + kTimer + ", disable " + kTimer, "reload" }));
         QCOMPARE(unitFiles(), QStringList());
-        QCOMPARE(SuiteSettings::dailyAt(), QString());
+        QCOMPARE(ReminderSettings::dailyAt(), QString());
         QVERIFY(m_fakes->dialogs.messages.isEmpty());
     }
 
@@ -261,7 +261,7 @@ private slots:
                       .replace(QStringLiteral("<lists>"), QDir::cleanPath(listFolder)));
         QCOMPARE(m_fakes->log.filter(QRegularExpression(QStringLiteral("^(enable|stop|reload)"))), calls);
         QCOMPARE(unitFiles(), QStringList());
-        QCOMPARE(SuiteSettings::dailyAt(), QString());
+        QCOMPARE(ReminderSettings::dailyAt(), QString());
     }
 
     // Without a user manager nothing runs the units any more: turning off removes them and the choice.
@@ -276,7 +276,7 @@ private slots:
 
         QCOMPARE(m_fakes->log, QStringList());
         QCOMPARE(unitFiles(), QStringList());
-        QCOMPARE(SuiteSettings::dailyAt(), QString());
+        QCOMPARE(ReminderSettings::dailyAt(), QString());
     }
 };
 

@@ -12,8 +12,10 @@
 #include "occasionlist.h"
 #include "occasiontablemodel.h"
 #include "passrecord.h"
+#include "publishsettings.h"
+#include "remindersettings.h"
+#include "settingsfile.h"
 #include "strictwarnings.h"
-#include "suitesettings.h"
 #include "twips.h"
 #include "warnminutes.h"
 #include "workfolder.h"
@@ -788,14 +790,14 @@ private slots:
         QVERIFY(!control<QAction>("mnuMissed")->isChecked());
 
         trigger("mnuMissed");
-        QVERIFY(SuiteSettings::missedOccasions());
+        QVERIFY(ReminderSettings::missedOccasions());
         QVERIFY(!PassRecord::lastPass(kList));
         m_window.reset();
         openWindow();
         QVERIFY(control<QAction>("mnuMissed")->isChecked());
 
         trigger("mnuMissed");
-        QVERIFY(!SuiteSettings::missedOccasions());
+        QVERIFY(!ReminderSettings::missedOccasions());
         QVERIFY(!control<QAction>("mnuMissed")->isChecked());
         QVERIFY(dialogs().messages.isEmpty());
     }
@@ -812,9 +814,9 @@ private slots:
             bool (*choose)(bool, QString*);
             QString failure;
         } choices[] = {
-            { "mnuNotify", SuiteSettings::reminderNotifications, SuiteSettings::setReminderNotifications,
+            { "mnuNotify", ReminderSettings::reminderNotifications, ReminderSettings::setReminderNotifications,
                 QStringLiteral("The choice for notifications could not be kept.") },
-            { "mnuPublishAtLogin", SuiteSettings::publishAtLogin, SuiteSettings::setPublishAtLogin,
+            { "mnuPublishAtLogin", PublishSettings::publishAtLogin, PublishSettings::setPublishAtLogin,
                 QStringLiteral("The choice to publish at login could not be kept.") },
         };
         writeOccasionList(kList, { occasion() });
@@ -838,8 +840,8 @@ private slots:
             QCOMPARE(dialogs().messages.size(), told);
 
             // A folder where the settings file should be: nothing can be written there.
-            QVERIFY(QFile::remove(SuiteSettings::filePath()));
-            QVERIFY(QDir().mkpath(SuiteSettings::filePath()));
+            QVERIFY(QFile::remove(SettingsFile::path()));
+            QVERIFY(QDir().mkpath(SettingsFile::path()));
             dialogs().answerMessage(MessageAnswer::Ok);
             trigger(choice.entry);
             QVERIFY2(lastMessage().text.startsWith(choice.failure), qPrintable(lastMessage().text));
@@ -952,11 +954,11 @@ private slots:
         QVERIFY(lastMessage().text.startsWith(
             QStringLiteral("The daily reminder pass could not be turned on.\n\nNo systemd user manager runs")));
         QVERIFY(!control<QAction>("mnuDaily")->isChecked());
-        QVERIFY(SuiteSettings::dailyAt().isEmpty());
+        QVERIFY(ReminderSettings::dailyAt().isEmpty());
         QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("config/systemd"))));
 
         // One chosen in another Brightdate shows when the menu opens.
-        QVERIFY(SuiteSettings::setDailyAt(QStringLiteral("18:30")));
+        QVERIFY(ReminderSettings::setDailyAt(QStringLiteral("18:30")));
         emit control<QMenu>("mnuOptions")->aboutToShow();
         QVERIFY(control<QAction>("mnuDaily")->isChecked());
     }

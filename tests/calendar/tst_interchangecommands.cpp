@@ -7,9 +7,9 @@
 #include "occasionfixture.h"
 #include "occasionlist.h"
 #include "occasionpaths.h"
+#include "occasionsettings.h"
 #include "recordsource.h"
 #include "strictwarnings.h"
-#include "suitesettings.h"
 #include "workfolder.h"
 
 #include <QDir>
@@ -354,7 +354,7 @@ private slots:
     void calendarExport()
     {
         QFETCH(int, rule);
-        QVERIFY(SuiteSettings::setFeb29Rule(Feb29Rule(rule)));
+        QVERIFY(OccasionSettings::setFeb29Rule(Feb29Rule(rule)));
         openList(kMixed);
         const QString target = path(QStringLiteral("birthdays.ics"));
         dialogs().answerFileSave(target);

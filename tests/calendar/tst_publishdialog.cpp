@@ -3,8 +3,8 @@
 #include "occasionfixture.h"
 #include "publishdialog.h"
 #include "publisher.h"
+#include "publishsettings.h"
 #include "strictwarnings.h"
-#include "suitesettings.h"
 #include "xdgbase.h"
 
 #include <QCheckBox>
@@ -196,7 +196,7 @@ private slots:
         m_server = std::make_unique<FakeCalendarServer>();
         m_rows = rows(3);
         m_rowsAsked = 0;
-        QFile::remove(SuiteSettings::filePath());
+        QFile::remove(PublishSettings::filePath());
         QFile::remove(stateFile());
     }
     void cleanup()
@@ -230,8 +230,8 @@ private slots:
         QCOMPARE(m_server->account.user, QStringLiteral("alice"));
         QCOMPARE(m_server->account.password, kPassword);
 
-        QCOMPARE(SuiteSettings::publishUrl(), kUrl);
-        QCOMPARE(SuiteSettings::publishUser(), QStringLiteral("alice"));
+        QCOMPARE(PublishSettings::publishUrl(), kUrl);
+        QCOMPARE(PublishSettings::publishUser(), QStringLiteral("alice"));
         QCOMPARE(filesHolding(QDir::homePath() + QStringLiteral("/.."), kPassword), QStringList());
         QCOMPARE(m_secrets.passwords.value(FakeSecretStore::key(kUrl, QStringLiteral("alice"))),
             remember ? kPassword : QString());
@@ -259,7 +259,7 @@ private slots:
     {
         QFETCH(QString, url);
         QFETCH(QString, user);
-        QVERIFY(SuiteSettings::setPublishAccount(kUrl, QStringLiteral("alice")));
+        QVERIFY(PublishSettings::setPublishAccount(kUrl, QStringLiteral("alice")));
         m_secrets.passwords.insert(FakeSecretStore::key(kUrl, QStringLiteral("alice")), kPassword);
         m_secrets.passwords.insert(FakeSecretStore::key(url, user), kPassword);
         open();
@@ -301,7 +301,7 @@ private slots:
         const QString url
             = realServer ? QStringLiteral("http://127.0.0.1:%1/alice/birthdays/").arg(refusing.serverPort()) : kUrl;
         const QString key = FakeSecretStore::key(url, QStringLiteral("alice"));
-        QVERIFY(SuiteSettings::setPublishAccount(url, QStringLiteral("alice")));
+        QVERIFY(PublishSettings::setPublishAccount(url, QStringLiteral("alice")));
         m_secrets.passwords.insert(key, QStringLiteral("0ld-pa55"));
         m_server->failure = serverFailure;
         open(realServer);
@@ -365,7 +365,7 @@ private slots:
     {
         QTcpServer silent; // accepts, then never answers
         QVERIFY(silent.listen(QHostAddress::LocalHost));
-        QFile settings(SuiteSettings::filePath());
+        QFile settings(PublishSettings::filePath());
         QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
         QVERIFY(settings.open(QIODevice::WriteOnly));
         settings.write("[Publish]\nTimeoutSeconds=3600\n");

@@ -8,8 +8,8 @@
 #include "occasionpaths.h"
 #include "passrecord.h"
 #include "reminderchannel.h"
+#include "remindersettings.h"
 #include "strictwarnings.h"
-#include "suitesettings.h"
 #include "workfolder.h"
 
 #include <QTest>
@@ -90,7 +90,7 @@ Nudgeling::Result TestNotificationChannel::runPass(NotificationChannel& channel)
         { occasion("Ann", "Birthday", "Mar", "6", "1970", "0"),
             occasion("Ben & Bea", "Wedding", "Mar", "9", "2000", "5"),
             occasion("Jo", "Birthday", "Mar", "2", "", "0") });
-    if (!SuiteSettings::setMissedOccasions(true) || !PassRecord::setLastPass(list, QDate(2025, 3, 1)))
+    if (!ReminderSettings::setMissedOccasions(true) || !PassRecord::setLastPass(list, QDate(2025, 3, 1)))
         qFatal("the missed occasions could not be chosen");
     Nudgeling window(m_clock, channel);
     return window.load();

@@ -5,11 +5,12 @@
 #include "nudgeling.h"
 #include "occasionfixture.h"
 #include "occasionpaths.h"
+#include "occasionsettings.h"
 #include "ondemanddialogs.h"
 #include "passrecord.h"
 #include "reminderchannel.h"
+#include "remindersettings.h"
 #include "strictwarnings.h"
-#include "suitesettings.h"
 #include "terminaltext.h"
 #include "workfolder.h"
 
@@ -183,7 +184,7 @@ void TestNudgeling::remindsWhenDue()
 void TestNudgeling::feb29OnMar1WhenChosen()
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
-    QVERIFY(SuiteSettings::setFeb29Rule(Feb29Rule::ObservedOnMar1));
+    QVERIFY(OccasionSettings::setFeb29Rule(Feb29Rule::ObservedOnMar1));
     writeOccasionList(listPath(), { occasion("Ann", "Birthday", "Feb", "29", "1980", "0") });
     m_clock.setToday(QDate(2025, 2, 28));
     QCOMPARE(runPass(), Nudgeling::Result::Finished);
@@ -509,9 +510,9 @@ void TestNudgeling::missedOccasions()
     QFETCH(QStringList, messages);
     writeOccasionList(listPath(), missedFixture());
     if (on)
-        QVERIFY(SuiteSettings::setMissedOccasions(true));
+        QVERIFY(ReminderSettings::setMissedOccasions(true));
     if (mar1)
-        QVERIFY(SuiteSettings::setFeb29Rule(Feb29Rule::ObservedOnMar1));
+        QVERIFY(OccasionSettings::setFeb29Rule(Feb29Rule::ObservedOnMar1));
     if (lastPass.isValid())
         QVERIFY(PassRecord::setLastPass(listPath(), lastPass));
     const QByteArray listBefore = fileBytes(listPath());
@@ -544,7 +545,7 @@ void TestNudgeling::missedOccasions()
 void TestNudgeling::missedRowsAreReadAgain()
 {
     writeOccasionList(listPath(), missedFixture());
-    QVERIFY(SuiteSettings::setMissedOccasions(true));
+    QVERIFY(ReminderSettings::setMissedOccasions(true));
     QVERIFY(PassRecord::setLastPass(listPath(), QDate(2025, 2, 27)));
     QString saveFailure = "not saved";
     m_dialogs->whileMessageShown = [&](const MessageRequest& request) {
@@ -570,7 +571,7 @@ void TestNudgeling::missedRowsWithTheGreatestKeys()
         = saveAtOnce({ { "UPDATE Calender SET rowid = ? WHERE Name = ?", { std::numeric_limits<qint64>::max(), "Jo" } },
             { "UPDATE Calender SET rowid = ? WHERE Name = ?", { std::numeric_limits<qint64>::min(), "Ben" } } });
     QVERIFY2(saveFailure.isEmpty(), qPrintable(saveFailure));
-    QVERIFY(SuiteSettings::setMissedOccasions(true));
+    QVERIFY(ReminderSettings::setMissedOccasions(true));
     QVERIFY(PassRecord::setLastPass(listPath(), QDate(2025, 2, 24)));
     m_clock.setToday(QDate(2025, 3, 7));
     m_dialogs->answerMessage(MessageAnswer::Ok);
@@ -585,7 +586,7 @@ void TestNudgeling::missedRowsWithTheGreatestKeys()
 void TestNudgeling::failedPassIsNotRecorded()
 {
     makeHostileList(listPath(), HostileList::OutOfOrderRowid);
-    QVERIFY(SuiteSettings::setMissedOccasions(true));
+    QVERIFY(ReminderSettings::setMissedOccasions(true));
     QVERIFY(PassRecord::setLastPass(listPath(), QDate(2025, 2, 24)));
     m_dialogs->whileMessageShown = [&](const MessageRequest&) { m_dialogs->answerMessage(MessageAnswer::Ok); };
     QCOMPARE(runPass(), Nudgeling::Result::Failed);
@@ -615,7 +616,7 @@ void TestNudgeling::damagedPassRecord()
 {
     QFETCH(QByteArray, record);
     writeOccasionList(listPath(), missedFixture());
-    QVERIFY(SuiteSettings::setMissedOccasions(true));
+    QVERIFY(ReminderSettings::setMissedOccasions(true));
     const QString path = PassRecord::filePath();
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QFile file(path);
@@ -653,7 +654,7 @@ public:
 void TestNudgeling::deliveriesAreValues()
 {
     writeOccasionList(listPath(), missedFixture());
-    QVERIFY(SuiteSettings::setMissedOccasions(true));
+    QVERIFY(ReminderSettings::setMissedOccasions(true));
     QVERIFY(PassRecord::setLastPass(listPath(), QDate(2025, 3, 1)));
     RecordingChannel channel;
     Nudgeling window(m_clock, channel);
@@ -685,7 +686,7 @@ void TestNudgeling::secondPassOfTheDay()
 {
     QFETCH(QString, dailyAt);
     QFETCH(QStringList, second);
-    QVERIFY(SuiteSettings::setDailyAt(dailyAt));
+    QVERIFY(ReminderSettings::setDailyAt(dailyAt));
     writeOccasionList(listPath(),
         { occasion("Ann", "Birthday", "Mar", "6", "", "0"), occasion("Ben", "Birthday", "Mar", "8", "", "5"),
             occasion("Cleo", "Birthday", "Mar", "9", "", "5") });

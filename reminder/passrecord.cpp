@@ -1,6 +1,6 @@
 #include "passrecord.h"
 
-#include "suitesettings.h"
+#include "settingsfile.h"
 #include "translations.h"
 #include "xdgbase.h"
 
@@ -97,7 +97,7 @@ bool setLastPass(const QString& list, const QDate& day, QString* error)
     record.setValue(kList, QFileInfo(list).canonicalFilePath());
     record.setValue(kLastPass, day.toString(Qt::ISODate));
     record.endGroup();
-    return SuiteSettings::writeOut(record, error);
+    return SettingsFile::writeOut(record, error);
 }
 
 void forgetAll()

@@ -1,6 +1,6 @@
 #include "shownrecord.h"
 
-#include "suitesettings.h"
+#include "settingsfile.h"
 #include "translations.h"
 #include "xdgbase.h"
 
@@ -75,7 +75,7 @@ bool markShown(const QString& list, const QDate& day, const QString& key, QStrin
     record.setValue(kDay, today);
     record.setValue(kShown, shown);
     record.endGroup();
-    return SuiteSettings::writeOut(record, error);
+    return SettingsFile::writeOut(record, error);
 }
 
 } // namespace ShownRecord
