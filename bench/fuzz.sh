@@ -3,9 +3,9 @@
 #   bench/fuzz.sh [SECONDS] [HARNESS...]      (default 60 seconds, every harness)
 # New inputs go to build/fuzz/corpus/<harness>; an input that fails is written to build/fuzz/findings.
 # Copy it into fuzz/corpus/<harness>/ with the fix, so the replay test keeps it fixed.
-# The readers get inputs up to 1 MB from the start, so that shapes which only hurt when large are
-# reached, and an input that takes more than FUZZ_TIMEOUT seconds (default 1) is a finding: slowness is a
-# fault like a crash.
+# The readers (of files and of a server's answers) get inputs up to 1 MB from the start, so that shapes
+# which only hurt when large are reached, and an input that takes more than FUZZ_TIMEOUT seconds
+# (default 1) is a finding: slowness is a fault like a crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -27,7 +27,7 @@ for name in "${harnesses[@]}"; do
     mkdir -p "$build/corpus/$name"
     size=()
     case "$name" in
-    vcard_reader | csv_reader) size=(-max_len=1048576 -len_control=0) ;;
+    vcard_reader | csv_reader | dav_reader) size=(-max_len=1048576 -len_control=0) ;;
     esac
     echo "== $name, $seconds s"
     "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout="$timeout" "${size[@]}" -print_final_stats=1 \

@@ -1,12 +1,8 @@
 #include "publishdialog.h"
 
-#include "calendarexport.h"
-#include "occasionsettings.h"
-#include "publisher.h"
-#include "publishsettings.h"
+#include "davcalendarserver.h"
 #include "secretstore.h"
-#include "storeerror.h"
-#include "xdgbase.h"
+#include "publishsettings.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -19,7 +15,7 @@
 #include <QVBoxLayout>
 
 PublishDialog::PublishDialog(
-    Services& services, ISecretStore& secrets, CalendarServerFactory makeServer, PublishRows rows, QWidget* parent)
+    Services& services, ISecretStore& secrets, PublishRun::ServerFactory makeServer, PublishRows rows, QWidget* parent)
     : QDialog(parent)
     , m_services(services)
     , m_secrets(secrets)
@@ -176,42 +172,40 @@ void PublishDialog::cmdPublishClicked()
     if (!keepAccount(url, user, !password.isEmpty()))
         return;
 
-    QList<OccasionRecord> rows;
-    try {
-        rows = m_rows(); // the edit being typed is written first, so that what is shown is what goes
-    } catch (const StoreError& error) {
-        tell(MessageIcon::Critical, tr("The occasion list cannot be published: %1").arg(error.description()));
+    const PublishRun::Target target = PublishRun::fromFields(url, user, password);
+    const QString shown = PublishRun::shown(target);
+    PublishRun::Hooks hooks;
+    hooks.makeServer = m_makeServer;
+    hooks.serving = [this, &shown](ICalendarServer* server) {
+        if (server) {
+            m_cancelled = false;
+            prgPublish->setRange(0, 0); // busy until the inventory says how many writes there are
+            lblStatus->setText(tr("Publishing to %1…").arg(shown));
+        }
+        setPublishing(server);
+    };
+    hooks.progress = [this](int done, int total) {
+        prgPublish->setRange(0, qMax(total, 1));
+        prgPublish->setValue(done);
+        // A server that answers at once never waits on an event loop: Cancel is heard here too.
+        QCoreApplication::processEvents();
+        return !m_cancelled;
+    };
+    // m_rows writes the edit being typed first, so that what is shown is what goes.
+    const PublishRun::Outcome outcome = PublishRun::run(target, m_rows, m_services.clock.now().toUTC(), hooks);
+    switch (outcome.stop) {
+    case PublishRun::Stop::ListUnreadable:
+        tell(MessageIcon::Critical, tr("The occasion list cannot be published: %1").arg(outcome.reason));
         return;
-    }
-    const QString statePath = XdgBase::suiteStateFile(QStringLiteral("publish.json"));
-    if (statePath.isEmpty()) {
+    case PublishRun::Stop::NoStateFolder:
         tell(MessageIcon::Critical,
             tr("There is no state folder to keep the publish's record in: neither HOME nor "
                "XDG_STATE_HOME names a folder."));
         return;
+    case PublishRun::Stop::None:
+        break;
     }
-    DavCalendarServer::Account account;
-    account.collection = QUrl(url, QUrl::StrictMode);
-    account.user = user;
-    account.password = password;
-    account.timeout = std::chrono::milliseconds(qint64(PublishSettings::publishTimeout() * 1000));
-    const QString shown = account.collection.toDisplayString();
-    const CalendarEvents events = calendarEvents(rows, OccasionSettings::feb29Rule(), m_services.clock.now().toUTC());
-
-    const std::unique_ptr<ICalendarServer> server = m_makeServer(account);
-    m_cancelled = false;
-    prgPublish->setRange(0, 0); // busy until the inventory says how many writes there are
-    lblStatus->setText(tr("Publishing to %1…").arg(shown));
-    setPublishing(server.get());
-    const Publisher::Result result
-        = Publisher::publish(*server, events.events, statePath, shown, [this](int done, int total) {
-              prgPublish->setRange(0, qMax(total, 1));
-              prgPublish->setValue(done);
-              // A server that answers at once never waits on an event loop: Cancel is heard here too.
-              QCoreApplication::processEvents();
-              return !m_cancelled;
-          });
-    setPublishing(nullptr);
+    const Publisher::Result& result = outcome.result;
     prgPublish->setRange(0, 1);
     prgPublish->setValue(result.ok ? 1 : 0);
 
@@ -232,7 +226,7 @@ void PublishDialog::cmdPublishClicked()
             tr("The list could not be published to %1: %2.\n\nThe occasion list is unchanged.")
                 .arg(shown, result.message));
     }
-    if (chkRemember->isChecked() && !user.isEmpty() && server->accepted())
+    if (chkRemember->isChecked() && !user.isEmpty() && outcome.accepted)
         remember(url, user, password);
 }
 
@@ -250,9 +244,6 @@ void PublishDialog::setPublishing(ICalendarServer* server)
 
 void QtPublishWindow::showPublish(QWidget* parent, const PublishRows& rows)
 {
-    PublishDialog dialog(
-        m_services, m_secrets,
-        [](const DavCalendarServer::Account& account) { return std::make_unique<DavCalendarServer>(account); }, rows,
-        parent);
+    PublishDialog dialog(m_services, m_secrets, {}, rows, parent);
     dialog.exec();
 }

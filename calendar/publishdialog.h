@@ -1,6 +1,6 @@
 #pragma once
 
-#include "davcalendarserver.h"
+#include "publishrun.h"
 #include "publishwindow.h"
 #include "services.h"
 
@@ -14,12 +14,11 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
-// Makes the server one publish talks to.
-using CalendarServerFactory = std::function<std::unique_ptr<ICalendarServer>(const DavCalendarServer::Account&)>;
-
 // The collection's URL, the user name and password, "Remember password", and Publish Now with its
 // progress and Cancel. The URL and user name go to the settings; the password only to the keyring, and
-// only while "Remember password" is checked.
+// only while "Remember password" is checked. Publish Now follows the one recipe of a publish
+// (PublishRun) with the fields, the bar and Cancel, and the server `makeServer` makes (the real one when
+// none is given).
 //
 // A publish runs on the GUI thread: each request waits on an event loop of its own, so the window
 // keeps painting and Cancel is clicked while the server is asked; Cancel ends the request under way and
@@ -33,7 +32,7 @@ class PublishDialog final : public QDialog
 public:
     PublishDialog(Services& services,
         ISecretStore& secrets,
-        CalendarServerFactory makeServer,
+        PublishRun::ServerFactory makeServer,
         PublishRows rows,
         QWidget* parent = nullptr);
 
@@ -51,13 +50,12 @@ private:
     bool keepAccount(const QString& url, const QString& user, bool passwordTyped);
     // Keeps the password in the keyring, once the server has taken it.
     void remember(const QString& url, const QString& user, const QString& password);
-    void publish(const DavCalendarServer::Account& account);
     void setPublishing(ICalendarServer* server);
     void tell(MessageIcon icon, const QString& text);
 
     Services& m_services;
     ISecretStore& m_secrets;
-    CalendarServerFactory m_makeServer;
+    PublishRun::ServerFactory m_makeServer;
     PublishRows m_rows;
     ICalendarServer* m_server = nullptr; //!< while publishing
     bool m_cancelled = false;

@@ -1,3 +1,4 @@
+#include "fakecalendarserver.h"
 #include "fakesecretstore.h"
 #include "fakeservices.h"
 #include "occasionfixture.h"
@@ -21,63 +22,6 @@
 #include <QTimer>
 
 namespace {
-
-// A collection in memory. `beforeWrite` runs as each PUT or DELETE starts, as if the person acted while
-// the request waited.
-class FakeCalendarServer final : public ICalendarServer
-{
-public:
-    Location locate() override { return { Outcome::Done, {}, account.collection.toString() }; }
-    void useCollection(const QString& /*url*/) override { }
-    Listing list(const QByteArray& /*token*/) override
-    {
-        ++m_requests;
-        if (!failure.isEmpty())
-            return { Outcome::Failed, failure, {}, {}, false };
-        m_accepted = true;
-        Listing listing { Outcome::Done, {}, {}, {}, false };
-        for (auto it = items.cbegin(); it != items.cend(); ++it)
-            listing.items.append({ it.key(), it.value(), false });
-        return listing;
-    }
-    Reply makeCollection(const QString& /*displayName*/) override { return { Outcome::Done, {}, {} }; }
-    Reply create(const QString& name, const QByteArray& /*calendarText*/) override
-    {
-        if (!write())
-            return { Outcome::Failed, QStringLiteral("cancelled"), {} };
-        items.insert(name, "\"" + QByteArray::number(m_requests) + "\"");
-        return { Outcome::Done, {}, items.value(name) };
-    }
-    Reply remove(const QString& name, const QByteArray& /*etag*/) override
-    {
-        if (!write())
-            return { Outcome::Failed, QStringLiteral("cancelled"), {} };
-        items.remove(name);
-        return { Outcome::Done, {}, {} };
-    }
-    int requests() const override { return m_requests; }
-    bool accepted() const override { return m_accepted; }
-    void cancel() override { m_cancelled = true; }
-
-    QMap<QString, QByteArray> items;
-    QString failure;
-    std::function<void(int write)> beforeWrite;
-    DavCalendarServer::Account account;
-
-private:
-    // False once cancelled.
-    bool write()
-    {
-        ++m_requests;
-        if (beforeWrite)
-            beforeWrite(++m_writes);
-        return !m_cancelled;
-    }
-    int m_requests = 0;
-    int m_writes = 0;
-    bool m_accepted = false;
-    bool m_cancelled = false;
-};
 
 const QString kUrl = QStringLiteral("http://127.0.0.1:5232/alice/birthdays/");
 const QString kPassword = QStringLiteral("s3cret-Pa55");
@@ -130,7 +74,7 @@ private:
                     return std::make_unique<DavCalendarServer>(account);
                 // The dialog owns the server it is given: a forwarder to the one the test inspects.
                 m_server->account = account;
-                return std::make_unique<Forward>(*m_server);
+                return m_server->forwarder();
             },
             [this] {
                 ++m_rowsAsked;
@@ -164,27 +108,6 @@ private:
         return m_fakes->dialogs.messages.at(before);
     }
     QString stateFile() const { return XdgBase::suiteStateFile(QStringLiteral("publish.json")); }
-
-    class Forward final : public ICalendarServer
-    {
-    public:
-        explicit Forward(ICalendarServer& to)
-            : m_to(to)
-        {
-        }
-        Location locate() override { return m_to.locate(); }
-        void useCollection(const QString& url) override { m_to.useCollection(url); }
-        Listing list(const QByteArray& token) override { return m_to.list(token); }
-        Reply makeCollection(const QString& name) override { return m_to.makeCollection(name); }
-        Reply create(const QString& name, const QByteArray& text) override { return m_to.create(name, text); }
-        Reply remove(const QString& name, const QByteArray& etag) override { return m_to.remove(name, etag); }
-        int requests() const override { return m_to.requests(); }
-        bool accepted() const override { return m_to.accepted(); }
-        void cancel() override { m_to.cancel(); }
-
-    private:
-        ICalendarServer& m_to;
-    };
 
 private slots:
     void init()

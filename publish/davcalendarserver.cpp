@@ -1,18 +1,19 @@
 #include "davcalendarserver.h"
 
+#include "davreader.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <memory>
 
 namespace {
 
-const QString kDav = QStringLiteral("DAV:");
-const QString kCalDav = QStringLiteral("urn:ietf:params:xml:ns:caldav");
+using DavReader::kCalDav;
+using DavReader::kDav;
 // The suite's collection in a calendar home, when the person gave the server rather than a collection.
 constexpr const char* kSuiteCollection = "zuduza/";
 
@@ -66,57 +67,6 @@ QByteArray discoveryQuery()
     return propfind({ { kDav, "resourcetype" }, { kDav, "current-user-principal" }, { kCalDav, "calendar-home-set" } });
 }
 
-// "HTTP/1.1 404 Not Found" -> 404
-int statusCode(const QString& statusLine)
-{
-    return statusLine.section(QLatin1Char(' '), 1, 1).toInt();
-}
-
-// What a Depth 0 PROPFIND says of the one resource asked about.
-struct Resource
-{
-    bool missing = false; //!< the response's own status is 404 (xandikos answers so, in a 207)
-    bool calendar = false;
-    QString principal; //!< hrefs as sent, to be resolved against the URL asked
-    QString home;
-};
-
-Resource resource(const QByteArray& body)
-{
-    Resource found;
-    QXmlStreamReader xml(body);
-    QStringList open; // the elements open, by namespace and name
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement()) {
-            open.removeLast();
-            continue;
-        }
-        if (!xml.isStartElement())
-            continue;
-        QString element = xml.namespaceUri().toString();
-        element += xml.name();
-        const QString parent = open.isEmpty() ? QString() : open.constLast();
-        open.append(element);
-        if (element == kCalDav + QLatin1String("calendar") && parent == kDav + QLatin1String("resourcetype")) {
-            found.calendar = true;
-        } else if (element == kDav + QLatin1String("status") && parent == kDav + QLatin1String("response")) {
-            found.missing = statusCode(xml.readElementText().trimmed()) == 404;
-            open.removeLast();
-        } else if (element == kDav + QLatin1String("href")
-            && (parent == kCalDav + QLatin1String("calendar-home-set")
-                || parent == kDav + QLatin1String("current-user-principal"))) {
-            const QString href = xml.readElementText().trimmed();
-            open.removeLast();
-            // Only the first of several homes.
-            QString& into = parent.startsWith(kCalDav) ? found.home : found.principal;
-            if (into.isEmpty())
-                into = href;
-        }
-    }
-    return found;
-}
-
 QByteArray calendarRequest(const QString& displayName)
 {
     QByteArray body;
@@ -133,16 +83,6 @@ QByteArray calendarRequest(const QString& displayName)
     xml.writeAttribute(QStringLiteral("name"), QStringLiteral("VEVENT"));
     xml.writeEndDocument();
     return body;
-}
-
-bool namesElement(const QByteArray& body, const QString& name)
-{
-    QXmlStreamReader xml(body);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.namespaceUri() == kDav && xml.name() == name)
-            return true;
-    }
-    return false;
 }
 
 bool strong(const QByteArray& etag)
@@ -308,7 +248,8 @@ ICalendarServer::Location DavCalendarServer::locate()
         return { Outcome::Done, {}, m_account.collection.toString() };
     if (response.status == 401 || response.status == 403 || response.status >= 500)
         return fail(statusText(response));
-    Resource found = response.status == 207 ? resource(response.body) : Resource {};
+    DavReader::Resource found
+        = response.status == 207 ? DavReader::readResource(response.body) : DavReader::Resource {};
     if (found.missing)
         return { Outcome::Done, {}, m_account.collection.toString() };
     if (found.calendar)
@@ -323,7 +264,7 @@ ICalendarServer::Location DavCalendarServer::locate()
             return fail(QCoreApplication::translate(
                 "CalendarServer", "%1 is no calendar collection, and the server names none (%2)")
                             .arg(m_account.collection.toDisplayString(), statusText(response)));
-        found = resource(response.body);
+        found = DavReader::readResource(response.body);
     }
     if (found.home.isEmpty() && !found.principal.isEmpty()) {
         url = url.resolved(QUrl(found.principal));
@@ -332,7 +273,7 @@ ICalendarServer::Location DavCalendarServer::locate()
             return fail(response.failure);
         if (response.status != 207)
             return fail(statusText(response));
-        found.home = resource(response.body).home;
+        found.home = DavReader::readResource(response.body).home;
     }
     if (found.home.isEmpty())
         return fail(QCoreApplication::translate(
@@ -365,57 +306,14 @@ void DavCalendarServer::cancel()
 
 ICalendarServer::Listing DavCalendarServer::listing(const Response& response, bool sinceToken) const
 {
+    DavReader::Listing read = DavReader::readListing(response.body, m_account.collection);
     Listing result;
     result.sinceToken = sinceToken;
-    const QString collectionPath = m_account.collection.path(QUrl::FullyDecoded);
-    QXmlStreamReader xml(response.body);
-    QString href;
-    QByteArray etag;
-    int itemStatus = 0;
-    bool collection = false;
-    QList<QString> path; // the open elements of the DAV namespace
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const QString name = xml.namespaceUri() == kDav ? xml.name().toString() : QString();
-            path.append(name);
-            if (name == QLatin1String("response")) {
-                href.clear();
-                etag.clear();
-                itemStatus = 200;
-                collection = false;
-            } else if (name == QLatin1String("collection")) {
-                collection = true;
-            } else if (name == QLatin1String("href") && path.size() == 3) {
-                href = xml.readElementText().trimmed();
-                path.removeLast();
-            } else if (name == QLatin1String("getetag")) {
-                etag = xml.readElementText().trimmed().toUtf8();
-                path.removeLast();
-            } else if (name == QLatin1String("status") && path.size() == 3) {
-                itemStatus = statusCode(xml.readElementText().trimmed());
-                path.removeLast();
-            } else if (name == QLatin1String("sync-token") && path.size() == 2) {
-                result.token = xml.readElementText().trimmed().toUtf8();
-                path.removeLast();
-            }
-        } else if (xml.isEndElement()) {
-            const bool response = path.size() == 2 && path.constLast() == QLatin1String("response");
-            path.removeLast();
-            if (!response || collection)
-                continue;
-            const QString itemPath = m_account.collection.resolved(QUrl(href)).path(QUrl::FullyDecoded);
-            if (!itemPath.startsWith(collectionPath))
-                continue;
-            const QString name = itemPath.mid(collectionPath.size());
-            if (name.isEmpty() || name.contains(QLatin1Char('/')))
-                continue;
-            result.items.append({ name, etag, itemStatus == 404 });
-        }
-    }
-    if (xml.hasError()) {
-        result.message = QCoreApplication::translate("CalendarServer", "the server's listing cannot be read (%1)")
-                             .arg(xml.errorString());
+    result.items = std::move(read.items);
+    result.token = read.token;
+    if (!read.readable) {
+        result.message
+            = QCoreApplication::translate("CalendarServer", "the server's listing cannot be read (%1)").arg(read.error);
         return result;
     }
     result.outcome = Outcome::Done;
@@ -435,7 +333,7 @@ ICalendarServer::Listing DavCalendarServer::list(const QByteArray& token)
                 return { Outcome::Missing, statusText(response), {}, {}, false };
             case 403:
             case 409:
-                if (namesElement(response.body, QStringLiteral("valid-sync-token")))
+                if (DavReader::namesElement(response.body, QStringLiteral("valid-sync-token")))
                     return { Outcome::StaleToken,
                         QCoreApplication::translate("CalendarServer", "the sync token is no longer valid"), {}, {},
                         false };
