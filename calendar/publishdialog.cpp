@@ -1,8 +1,8 @@
 #include "publishdialog.h"
 
 #include "davcalendarserver.h"
-#include "secretstore.h"
 #include "publishsettings.h"
+#include "secretstore.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

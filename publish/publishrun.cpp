@@ -2,10 +2,10 @@
 
 #include "calendarexport.h"
 #include "execline.h"
-#include "secretstore.h"
-#include "storeerror.h"
 #include "occasionsettings.h"
 #include "publishsettings.h"
+#include "secretstore.h"
+#include "storeerror.h"
 #include "xdgbase.h"
 
 #include <QCoreApplication>
