@@ -3,9 +3,9 @@
 #include "occasionfixture.h"
 #include "publisher.h"
 #include "publishrun.h"
+#include "publishsettings.h"
 #include "storeerror.h"
 #include "strictwarnings.h"
-#include "publishsettings.h"
 #include "xdgbase.h"
 
 #include <QDir>
