@@ -18,22 +18,20 @@ NotificationChannel::NotificationChannel(
 {
 }
 
-void NotificationChannel::remind(const Reminder& reminder)
+bool NotificationChannel::remind(const Reminder& reminder)
 {
     NotificationRequest request;
     request.summary = reminder.title;
     request.body = reminder.sentence;
-    if (!deliver(request))
-        m_fallback.remind(reminder);
+    return deliver(request) || m_fallback.remind(reminder);
 }
 
-void NotificationChannel::remindOfMissed(const MissedOccasions& missed)
+bool NotificationChannel::remindOfMissed(const MissedOccasions& missed)
 {
     NotificationRequest request;
     request.summary = missed.title;
     request.body = missed.text;
-    if (!deliver(request))
-        m_fallback.remindOfMissed(missed);
+    return deliver(request) || m_fallback.remindOfMissed(missed);
 }
 
 void NotificationChannel::reportFailure(const QString& description)

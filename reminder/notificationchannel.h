@@ -27,8 +27,8 @@ public:
     Q_DISABLE_COPY_MOVE(NotificationChannel)
     ~NotificationChannel() override = default;
 
-    void remind(const Reminder& reminder) override;
-    void remindOfMissed(const MissedOccasions& missed) override;
+    bool remind(const Reminder& reminder) override;
+    bool remindOfMissed(const MissedOccasions& missed) override;
     void reportFailure(const QString& description) override;
 
     /** After the pass: starts Brightdate for each "Open Brightdate" chosen, until every notification sent

@@ -26,8 +26,16 @@ public:
         : m_log(log)
     {
     }
-    void remind(const Reminder& reminder) override { *m_log << QStringLiteral("window: ") + reminder.sentence; }
-    void remindOfMissed(const MissedOccasions& missed) override { *m_log << QStringLiteral("window: ") + missed.text; }
+    bool remind(const Reminder& reminder) override
+    {
+        *m_log << QStringLiteral("window: ") + reminder.sentence;
+        return true;
+    }
+    bool remindOfMissed(const MissedOccasions& missed) override
+    {
+        *m_log << QStringLiteral("window: ") + missed.text;
+        return true;
+    }
     void reportFailure(const QString& description) override
     {
         *m_log << QStringLiteral("failure window: ") + description;
