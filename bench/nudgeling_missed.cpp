@@ -39,10 +39,15 @@ class CountingChannel final : public IReminderChannel
 public:
     qsizetype reminders = 0;
     qsizetype missed = 0;
-    void remind(const Reminder& /*reminder*/) override { ++reminders; }
-    void remindOfMissed(const MissedOccasions& occasions) override
+    bool remind(const Reminder& /*reminder*/) override
+    {
+        ++reminders;
+        return true;
+    }
+    bool remindOfMissed(const MissedOccasions& occasions) override
     {
         missed += occasions.text.count(QLatin1Char('\n')) + 1;
+        return true;
     }
     void reportFailure(const QString& description) override
     {

@@ -30,13 +30,16 @@ QString obstacle(Services& services, const QString& program, const QString& list
         return QCoreApplication::translate(
             "Commands", "%1 Nudgeling's daily pass needs one: it is started by a systemd timer.")
             .arg(missing);
+    // Before the program is looked for: a name Qt could not read whole would not lead to it.
+    if (QString why = UserUnits::unrepresentable(program, listFolder); !why.isEmpty())
+        return why;
     const QFileInfo target(program);
     if (!target.isFile() || !target.isExecutable())
         //: %1 the program file looked for
         return QCoreApplication::translate(
             "Commands", "There is no program Nudgeling at %1: it belongs in the same folder as Brightdate.")
             .arg(QDir::toNativeSeparators(program));
-    return UserUnits::unrepresentable(program, listFolder);
+    return QString();
 }
 
 void removeUnits()

@@ -80,8 +80,9 @@ std::optional<quint32> DBusNotifications::notify(const NotificationRequest& requ
     return reply.arguments().constFirst().toUInt();
 }
 
-void DBusNotifications::awaitAnswers(
-    const QList<quint32>& ids, std::chrono::milliseconds limit, const std::function<void(const QString& key)>& onAction)
+void DBusNotifications::awaitAnswers(const QList<quint32>& ids,
+    std::chrono::milliseconds limit,
+    const std::function<void(quint32 id, const QString& key)>& onAction)
 {
     QSet<quint32> open(ids.begin(), ids.end());
     QEventLoop loop;
@@ -89,7 +90,7 @@ void DBusNotifications::awaitAnswers(
         // Other programs' notifications are answered on the same bus: only ours count.
         for (const auto& [id, key] : std::exchange(m_actions, {})) {
             if (open.contains(id))
-                onAction(key);
+                onAction(id, key);
         }
         open.subtract(m_closed);
         if (open.isEmpty())

@@ -22,7 +22,7 @@ public:
     std::optional<quint32> notify(const NotificationRequest& request) override;
     void awaitAnswers(const QList<quint32>& ids,
         std::chrono::milliseconds limit,
-        const std::function<void(const QString& key)>& onAction) override;
+        const std::function<void(quint32 id, const QString& key)>& onAction) override;
     void listen(QObject* context, std::function<void(quint32 id, const QString& key)> onAction) override;
 
     static constexpr int kCallTimeoutMs = 5000;

@@ -33,11 +33,11 @@ public:
     /** Hands the notification to the server and returns its id at once, or nothing when none took it. */
     virtual std::optional<quint32> notify(const NotificationRequest& request) = 0;
     /** Waits until every notification of `ids` has closed, or `limit` has passed, calling `onAction` with
-        the key of each action invoked on one of them meanwhile. Answers that came while nobody waited
-        count too. */
+        the id and key of each action invoked on one of them meanwhile, as often as the server says so.
+        Answers that came while nobody waited count too. */
     virtual void awaitAnswers(const QList<quint32>& ids,
         std::chrono::milliseconds limit,
-        const std::function<void(const QString& key)>& onAction)
+        const std::function<void(quint32 id, const QString& key)>& onAction)
         = 0;
     /** For a program that stays open and waits for nothing: from now on, calls `onAction` with the id and
         key of each action invoked on a notification, for as long as `context` lives. Replaces an earlier

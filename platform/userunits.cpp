@@ -18,6 +18,13 @@ bool hasControl(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
 }
 
+// Qt reads a file name's bytes that are not UTF-8 as U+FFFD; written into a unit, which systemd reads as
+// UTF-8, the path would name another folder, one that is not there.
+bool lostBytes(const QString& path)
+{
+    return path.contains(QChar::ReplacementCharacter);
+}
+
 } // namespace
 
 QString unitFolder()
@@ -47,6 +54,16 @@ QString execProgram(const QString& program)
 
 QString unrepresentable(const QString& program, const QString& workingDirectory)
 {
+    for (const QString& path : { program, workingDirectory }) {
+        if (lostBytes(path))
+            return
+                //: %1 the path, its bytes that are not UTF-8 shown as a replacement character
+                Translations::text("Desktop",
+                    QT_TRANSLATE_NOOP("Desktop",
+                        "systemd cannot be given a path that holds bytes that are not "
+                        "UTF-8: %1"))
+                    .arg(path);
+    }
     if (hasControl(program) || program.contains(QLatin1Char('"')) || program.contains(QLatin1Char('\''))
         || program.contains(QLatin1Char('\\')))
         return

@@ -17,9 +17,10 @@ QString specifierEscaped(const QString& text);
 // own path, so that stays as it is.
 QString execProgram(const QString& program);
 
-// Why systemd cannot run `program` in `workingDirectory`: the program's path must hold no quote, backslash
-// or control character, the folder's no control character and no space or backslash at its end (systemd
-// drops the one and reads the other as going on to the next line). Empty when it can.
+// Why systemd cannot run `program` in `workingDirectory`: neither may hold bytes that are not UTF-8 (as Qt
+// read the name: a unit would name another path), the program's path no quote, backslash or control
+// character, the folder's no control character and no space or backslash at its end (systemd drops the one
+// and reads the other as going on to the next line). Empty when it can.
 QString unrepresentable(const QString& program, const QString& workingDirectory);
 
 QByteArray timerText(const QString& description, const QTime& at);

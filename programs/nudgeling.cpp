@@ -66,7 +66,7 @@ int main(int argc, char* argv[])
 
     SystemClock clock;
     OnDemandDialogs dialogs(argc, argv);
-    MessageChannel windows(dialogs);
+    MessageChannel windows(dialogs, [&dialogs] { return dialogs.onScreen(); });
     if (!ReminderSettings::reminderNotifications()) {
         Nudgeling window(clock, windows);
         const bool finished = window.load() == Nudgeling::Result::Finished;

@@ -2,25 +2,31 @@
 
 #include "messages.h"
 
-MessageChannel::MessageChannel(IMessages& messages)
+#include <utility>
+
+MessageChannel::MessageChannel(IMessages& messages, std::function<bool()> onScreen)
     : m_messages(messages)
+    , m_onScreen(std::move(onScreen))
 {
 }
 
-void MessageChannel::remind(const Reminder& reminder)
+bool MessageChannel::remind(const Reminder& reminder)
 {
-    MessageRequest message;
-    message.text = reminder.sentence;
-    message.title = reminder.title;
-    m_messages.message(message);
+    return show(reminder.sentence, reminder.title);
 }
 
-void MessageChannel::remindOfMissed(const MissedOccasions& missed)
+bool MessageChannel::remindOfMissed(const MissedOccasions& missed)
+{
+    return show(missed.text, missed.title);
+}
+
+bool MessageChannel::show(const QString& text, const QString& title)
 {
     MessageRequest message;
-    message.text = missed.text;
-    message.title = missed.title;
+    message.text = text;
+    message.title = title;
     m_messages.message(message);
+    return !m_onScreen || m_onScreen();
 }
 
 void MessageChannel::reportFailure(const QString& description)

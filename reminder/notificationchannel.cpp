@@ -7,6 +7,8 @@
 #include "terminaltext.h"
 #include "translations.h"
 
+#include <QSet>
+
 const QString NotificationChannel::kOpenAction = QStringLiteral("open-brightdate");
 
 NotificationChannel::NotificationChannel(
@@ -18,22 +20,20 @@ NotificationChannel::NotificationChannel(
 {
 }
 
-void NotificationChannel::remind(const Reminder& reminder)
+bool NotificationChannel::remind(const Reminder& reminder)
 {
     NotificationRequest request;
     request.summary = reminder.title;
     request.body = reminder.sentence;
-    if (!deliver(request))
-        m_fallback.remind(reminder);
+    return deliver(request) || m_fallback.remind(reminder);
 }
 
-void NotificationChannel::remindOfMissed(const MissedOccasions& missed)
+bool NotificationChannel::remindOfMissed(const MissedOccasions& missed)
 {
     NotificationRequest request;
     request.summary = missed.title;
     request.body = missed.text;
-    if (!deliver(request))
-        m_fallback.remindOfMissed(missed);
+    return deliver(request) || m_fallback.remindOfMissed(missed);
 }
 
 void NotificationChannel::reportFailure(const QString& description)
@@ -87,9 +87,12 @@ void NotificationChannel::awaitAnswers(std::chrono::milliseconds limit)
 {
     if (m_sent.isEmpty())
         return;
-    m_notifications.awaitAnswers(m_sent, limit, [this](const QString& key) {
-        if (key != kOpenAction)
+    QSet<quint32> opened;
+    m_notifications.awaitAnswers(m_sent, limit, [this, &opened](quint32 id, const QString& key) {
+        // Once for each notification, however often its server says the action was chosen.
+        if (key != kOpenAction || opened.contains(id))
             return;
+        opened.insert(id);
         if (!m_shell.open(m_brightdate.program, m_brightdate.folder))
             //: on the terminal; %1 the program's file
             writeStderrLine(Translations::text("Terminal", QT_TRANSLATE_NOOP("Terminal", "Nudgeling: cannot start %1"))

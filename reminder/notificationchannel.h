@@ -27,12 +27,12 @@ public:
     Q_DISABLE_COPY_MOVE(NotificationChannel)
     ~NotificationChannel() override = default;
 
-    void remind(const Reminder& reminder) override;
-    void remindOfMissed(const MissedOccasions& missed) override;
+    bool remind(const Reminder& reminder) override;
+    bool remindOfMissed(const MissedOccasions& missed) override;
     void reportFailure(const QString& description) override;
 
-    /** After the pass: starts Brightdate for each "Open Brightdate" chosen, until every notification sent
-        has closed or `limit` has passed. Returns at once when none was sent. */
+    /** After the pass: starts Brightdate for each notification whose "Open Brightdate" is chosen, once,
+        until every notification sent has closed or `limit` has passed. Returns at once when none was sent. */
     void awaitAnswers(std::chrono::milliseconds limit = kAnswerTime);
 
     //! How long Nudgeling stays for the answers: a person back at the desk within a quarter of an hour can

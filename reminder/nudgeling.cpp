@@ -99,14 +99,15 @@ Nudgeling::Result Nudgeling::load()
             // A row that cannot be read again is skipped like a bad date.
         }
     }
-    remindOfMissed();
+    const bool missedTold = remindOfMissed();
     close();
     if (failure) {
         reportFailure(*failure);
         return Result::Failed;
     }
-    // Only a pass that read the whole list counts: after a failed one the same days are listed again.
-    if (missedWanted)
+    // Only a pass that read the whole list, and told a person what was missed, counts: after a failed one,
+    // or one without a screen, the same days are listed again.
+    if (missedWanted && missedTold)
         recordPass(passDay);
     return Result::Finished;
 }
@@ -148,37 +149,43 @@ void Nudgeling::remindOf(qint64 key)
     if (!isDue(next, readRemindIn(row.zuduzaIn)))
         return;
     const Reminder reminder { next->daysUntil == 0 ? todaySentence(row) : inDaysSentence(row, *next) };
-    if (m_oncePerDay && !markShown(key, reminder))
+    if (!m_oncePerDay) {
+        m_channel.remind(reminder);
         return;
-    m_channel.remind(reminder);
-}
-
-bool Nudgeling::markShown(qint64 key, const Reminder& reminder)
-{
+    }
+    // Claimed before it shows: a pass started while this reminder is still up does not show it again.
+    const QString list = Data1.DatabaseName();
     const QDate today = m_clock.today();
     const QString shownKey = ShownRecord::reminderKey(key, reminder.sentence);
-    if (ShownRecord::wasShown(Data1.DatabaseName(), today, shownKey))
-        return false;
-    // Kept before it shows: a pass started while this reminder is still up does not show it again.
     QString error;
-    if (!ShownRecord::markShown(Data1.DatabaseName(), today, shownKey, &error))
-        //: on the terminal; %1 why
-        writeStderrLine(Translations::text(
-            "Terminal", QT_TRANSLATE_NOOP("Terminal", "Nudgeling: a shown reminder could not be kept: %1"))
-                            .arg(error));
-    return true;
+    if (!ShownRecord::claim(list, today, shownKey, &error))
+        return;
+    const bool claimed = error.isEmpty();
+    if (!claimed)
+        noteNotKept(error);
+    // Written only on the terminal: the day's pass with a screen shows it.
+    if (!m_channel.remind(reminder) && claimed && !ShownRecord::release(list, today, shownKey, &error))
+        noteNotKept(error);
 }
 
-void Nudgeling::remindOfMissed()
+void Nudgeling::noteNotKept(const QString& error)
+{
+    //: on the terminal; %1 why
+    writeStderrLine(Translations::text(
+        "Terminal", QT_TRANSLATE_NOOP("Terminal", "Nudgeling: a shown reminder could not be kept: %1"))
+                        .arg(error));
+}
+
+bool Nudgeling::remindOfMissed()
 {
     if (!m_skipped)
-        return;
+        return true;
     // Reminders came first: read the rows again, as the reminders read theirs, since Brightdate may have
     // changed them while one was up. Without reminders the walk has just read them.
     if (!m_due.empty())
         readMissedAgain();
     if (m_missed.empty())
-        return;
+        return true;
     // Oldest first; rows of one day in the table's order. Counted out by day into an order of the rows,
     // which leaves the rows where they are.
     std::array<std::uint32_t, kMostDaysMissed + 1> dayStarts {};
@@ -202,7 +209,7 @@ void Nudgeling::remindOfMissed()
         sentences.append(missed.text, names.substr(0, past.nameSize), names.substr(past.nameSize),
             past.hasOrdinal ? std::optional<int>(past.ordinal) : std::nullopt, int(firstDaysAgo - past.dayOffset));
     }
-    m_channel.remindOfMissed(missed);
+    return m_channel.remindOfMissed(missed);
 }
 
 void Nudgeling::readMissedAgain()

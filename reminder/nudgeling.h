@@ -29,7 +29,9 @@ struct Reminder;
 // one was up, so those rows are read again after them, all of them in one statement.
 //
 // With a daily pass chosen, Nudgeling runs at login and at a set time each day: a reminder already shown
-// that day (kept per list in the state folder) is not shown again.
+// that day (kept per list in the state folder) is not shown again. Only a delivery that reached a person
+// counts as shown: a pass without a screen writes its reminders on the terminal and leaves them, and its
+// missed occasions, to the next pass with one.
 class Nudgeling final : public QObject
 {
     Q_OBJECT
@@ -57,8 +59,8 @@ public:
 private:
     void findDueRows();
     void remindOf(qint64 key);
-    bool markShown(qint64 key, const Reminder& reminder); //!< false: shown before today
-    void remindOfMissed();
+    static void noteNotKept(const QString& error); //!< the record of shown reminders could not be kept
+    bool remindOfMissed(); //!< false: there were some, and they reached nobody
     void readMissedAgain();
     void recordPass(const QDate& day);
     void reportFailure(const StoreError& error);

@@ -13,6 +13,11 @@ OnDemandDialogs::OnDemandDialogs(int& argc, char** argv)
 {
 }
 
+bool OnDemandDialogs::onScreen()
+{
+    return m_dialogs.get() != nullptr;
+}
+
 MessageAnswer OnDemandDialogs::showMessage(const MessageRequest& request)
 {
     if (IMessages* real = m_dialogs.get())

@@ -13,6 +13,10 @@ class OnDemandDialogs final : public IMessages
 public:
     OnDemandDialogs(int& argc, char** argv);
 
+    // Whether the messages go to windows: false on a run without a screen (or without the module), whose
+    // messages are written on stderr. Loads the module when no message has yet.
+    bool onScreen();
+
 protected:
     MessageAnswer showMessage(const MessageRequest& request) override;
     QString showInput(const QString& prompt, const QString& title) override;

@@ -21,8 +21,9 @@ std::optional<quint32> OnDemandNotifications::notify(const NotificationRequest& 
     return real ? real->notify(request) : std::nullopt;
 }
 
-void OnDemandNotifications::awaitAnswers(
-    const QList<quint32>& ids, std::chrono::milliseconds limit, const std::function<void(const QString& key)>& onAction)
+void OnDemandNotifications::awaitAnswers(const QList<quint32>& ids,
+    std::chrono::milliseconds limit,
+    const std::function<void(quint32 id, const QString& key)>& onAction)
 {
     if (INotifications* real = m_notifications.get())
         real->awaitAnswers(ids, limit, onAction);

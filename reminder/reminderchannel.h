@@ -29,13 +29,17 @@ struct MissedOccasions
 
 // Where a pass delivers what it found. Each call returns once the delivery is over (a window: once it
 // has been answered), so the pass reads nothing from the list while the person is being told.
+//
+// A delivery says whether it could reach a person: a window shown, a notification the server took. One
+// only written on the terminal (a run without a screen: the timer's service writes to the journal) does
+// not count, so the day's later pass with a screen shows it again.
 class IReminderChannel
 {
 public:
     virtual ~IReminderChannel() = default;
 
-    virtual void remind(const Reminder& reminder) = 0;
-    virtual void remindOfMissed(const MissedOccasions& missed) = 0;
+    virtual bool remind(const Reminder& reminder) = 0;
+    virtual bool remindOfMissed(const MissedOccasions& missed) = 0;
     /** The list could not be read to its end: `description` says why and names the list. */
     virtual void reportFailure(const QString& description) = 0;
 };

@@ -283,6 +283,11 @@
         <extracomment>%1 the file&apos;s path; %2 the system&apos;s reason</extracomment>
         <translation>%1 kann nicht entfernt werden: %2</translation>
     </message>
+    <message>
+        <source>systemd cannot be given a path that holds bytes that are not UTF-8: %1</source>
+        <extracomment>%1 the path, its bytes that are not UTF-8 shown as a replacement character</extracomment>
+        <translation>An systemd kann kein Pfad übergeben werden, der Bytes enthält, die kein UTF-8 sind: %1</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeFormat</name>

@@ -8,9 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -260,6 +264,47 @@ private slots:
                       .replace(QStringLiteral("<programs>"), QDir::cleanPath(programFolder))
                       .replace(QStringLiteral("<lists>"), QDir::cleanPath(listFolder)));
         QCOMPARE(m_fakes->log.filter(QRegularExpression(QStringLiteral("^(enable|stop|reload)"))), calls);
+        QCOMPARE(unitFiles(), QStringList());
+        QCOMPARE(ReminderSettings::dailyAt(), QString());
+    }
+
+    // A folder named in bytes that are not UTF-8 (an old disk's Latin-1 umlauts) reaches Qt with U+FFFD in
+    // their place: a unit written from that name would send systemd to another folder, which is not there,
+    // and the pass would fail every day without a word. It is refused, and says which path.
+    void folderNotInUtf8_data()
+    {
+        QTest::addColumn<bool>("programsThere"); //!< else the list is
+        QTest::newRow("the list's folder") << false;
+        QTest::newRow("the programs' folder") << true;
+    }
+    void folderNotInUtf8()
+    {
+        QFETCH(bool, programsThere);
+        const QByteArray oddName = QFile::encodeName(m_dir->path()) + "/Listen \xe4\xf6\xfc";
+        QCOMPARE(::mkdir(oddName.constData(), 0700), 0);
+        const QByteArray program = oddName + "/Nudgeling";
+        const int file = ::open(program.constData(), O_WRONLY | O_CREAT, 0700);
+        QVERIFY(file >= 0);
+        ::close(file);
+        // Qt cannot name it to remove it with the temporary folder.
+        const auto removeOdd = qScopeGuard([&] {
+            ::unlink(program.constData());
+            ::rmdir(oddName.constData());
+        });
+        const QString odd = QFile::decodeName(oddName);
+        QVERIFY(odd.contains(QChar::ReplacementCharacter));
+        const QString programFolder = programsThere ? odd : withNudgeling(QStringLiteral("apps"));
+        const QString listFolder = programsThere ? folder(QStringLiteral("lists")) : odd;
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+
+        QVERIFY(!setPass(QTime(7, 0), programFolder, listFolder));
+
+        QCOMPARE(m_fakes->dialogs.messages.size(), 1);
+        QCOMPARE(m_fakes->dialogs.messages.first().text,
+            QStringLiteral("The daily reminder pass could not be turned on.\n\n"
+                           "systemd cannot be given a path that holds bytes that are not UTF-8: ")
+                + (programsThere ? odd + QStringLiteral("/Nudgeling") : odd));
+        QCOMPARE(m_fakes->log.filter(QRegularExpression(QStringLiteral("^(enable|stop|reload)"))), QStringList());
         QCOMPARE(unitFiles(), QStringList());
         QCOMPARE(ReminderSettings::dailyAt(), QString());
     }

@@ -139,11 +139,16 @@ private slots:
         emitSignal(QStringLiteral("NotificationClosed"), QStringLiteral("uu"), { *first, 2u });
         emitSignal(QStringLiteral("NotificationClosed"), QStringLiteral("uu"), { 77u, 2u });
         QStringList chosen;
-        const auto record = [&chosen](const QString& key) { chosen << key; };
+        QList<quint32> chosenOn;
+        const auto record = [&](quint32 id, const QString& key) {
+            chosenOn << id;
+            chosen << key;
+        };
 
         // Still one open: the wait ends at its limit.
         notifications.awaitAnswers({ *first, *second }, 100ms, record);
         QCOMPARE(chosen, QStringList { "open-brightdate" });
+        QCOMPARE(chosenOn, QList<quint32> { *first });
 
         // While waiting: the action comes, then the close that ends it. The limit is never reached.
         QTimer::singleShot(0, [&] {
@@ -175,7 +180,7 @@ private slots:
         emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"), { *id, QStringLiteral("snooze") });
         emitSignal(QStringLiteral("NotificationClosed"), QStringLiteral("uu"), { *id, 2u });
         QStringList waited;
-        notifications.awaitAnswers({ *id }, 5s, [&waited](const QString& key) { waited << key; });
+        notifications.awaitAnswers({ *id }, 5s, [&waited](quint32 /*id*/, const QString& key) { waited << key; });
         QCOMPARE(heard.size(), 2);
         QCOMPARE(waited, QStringList { "snooze" });
     }

@@ -97,3 +97,35 @@ for bus in "$DBUS_SESSION_BUS_ADDRESS" "unix:path=$work/no-such-socket"; do
 done
 [ -z "$(notify_calls)" ] || fail "a daemon without actions was given: $(notify_calls)"
 echo "no actions, no daemon: the windows"
+
+# --- With the daily pass chosen: each reminder once a day, and only once a person could see it ---------
+printf '[Reminder]\nNotifications=true\nDailyAt=08:00\n' >"$XDG_CONFIG_HOME/zuduza/zuduza.conf"
+# The timer's pass before the desktop is up: no server, no screen. Its lines go to the journal, and
+# nothing counts as shown.
+(cd "$lists" && DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-such-socket" exec "$suite/Nudgeling") \
+    2>"$work/stderr.txt" || fail "a daily pass without a screen: status $?"
+grep -qx "I remembered: Ann's Birthday is Today!" "$work/stderr.txt" \
+    || fail "a daily pass without a screen wrote: $(cat "$work/stderr.txt")"
+# The login pass and the timer's started together, with a server: the day's two reminders are sent once
+# between them.
+e2e_stop_notification_daemon
+e2e_notification_daemon "body actions persistence"
+rm -f "$work/brightdate-started"
+(cd "$lists" && exec "$suite/Nudgeling") 2>"$work/stderr1.txt" &
+first=$!
+(cd "$lists" && exec "$suite/Nudgeling") 2>"$work/stderr2.txt" &
+second=$!
+e2e_pids+=("$first" "$second")
+eventually notified 2 || fail "two passes at once sent $(notify_calls | wc -l) notifications"
+# A server that repeats "Open Brightdate" on one notification: Brightdate starts once.
+for _ in $(seq 30); do
+    emit ActionInvoked us '[<uint32 1>, <"open-brightdate">]'
+done
+emit NotificationClosed uu '[<uint32 1>, <uint32 2>]'
+emit NotificationClosed uu '[<uint32 2>, <uint32 2>]'
+e2e_expect_exit "$first" "the first of two passes"
+e2e_expect_exit "$second" "the second of two passes"
+[ "$(notify_calls | wc -l)" -eq 2 ] || fail "two passes at once sent: $(notify_calls)"
+[ "$(wc -l <"$work/brightdate-started")" -eq 1 ] \
+    || fail "30 answers on one notification started Brightdate $(wc -l <"$work/brightdate-started") times"
+echo "daily pass: nothing kept without a screen, each reminder sent once by two passes, Brightdate started once"

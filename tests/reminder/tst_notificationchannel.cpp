@@ -26,8 +26,16 @@ public:
         : m_log(log)
     {
     }
-    void remind(const Reminder& reminder) override { *m_log << QStringLiteral("window: ") + reminder.sentence; }
-    void remindOfMissed(const MissedOccasions& missed) override { *m_log << QStringLiteral("window: ") + missed.text; }
+    bool remind(const Reminder& reminder) override
+    {
+        *m_log << QStringLiteral("window: ") + reminder.sentence;
+        return true;
+    }
+    bool remindOfMissed(const MissedOccasions& missed) override
+    {
+        *m_log << QStringLiteral("window: ") + missed.text;
+        return true;
+    }
     void reportFailure(const QString& description) override
     {
         *m_log << QStringLiteral("failure window: ") + description;
@@ -52,6 +60,7 @@ private slots:
 
     void remindersBecomeNotifications();
     void openBrightdateStartsItOnTheList();
+    void oneBrightdateForEachNotification();
     void windowsWithoutAServerThatShowsActions_data();
     void windowsWithoutAServerThatShowsActions();
     void windowsOnceTheServerStopsTakingThem();
@@ -123,7 +132,7 @@ void TestNotificationChannel::openBrightdateStartsItOnTheList()
 {
     NotificationChannel channel(*m_notifications, *m_windows, *m_shell, kBrightdate);
     QCOMPARE(runPass(channel), Nudgeling::Result::Finished);
-    m_notifications->answers = QStringList { "default", "open-brightdate" };
+    m_notifications->answers = { { 101, "default" }, { 102, "open-brightdate" } };
     QVERIFY(m_shell->opened.isEmpty());
 
     channel.awaitAnswers();
@@ -131,6 +140,22 @@ void TestNotificationChannel::openBrightdateStartsItOnTheList()
     QCOMPARE(m_notifications->awaited, (QList<QList<quint32>> { { 101, 102, 103 } }));
     QCOMPARE(m_notifications->awaitedFor, std::chrono::milliseconds(15min));
     QCOMPARE(m_shell->opened, (QList<QPair<QString, QString>> { { kBrightdate.program, kBrightdate.folder } }));
+}
+
+// A server that repeats the answer (30 times here for one notification) starts Brightdate once for each
+// notification whose "Open Brightdate" was chosen.
+void TestNotificationChannel::oneBrightdateForEachNotification()
+{
+    NotificationChannel channel(*m_notifications, *m_windows, *m_shell, kBrightdate);
+    QCOMPARE(runPass(channel), Nudgeling::Result::Finished);
+    for (int i = 0; i < 30; ++i)
+        m_notifications->answers.append({ 101, "open-brightdate" });
+    m_notifications->answers.append({ 103, "open-brightdate" });
+    m_notifications->answers.append({ 101, "open-brightdate" });
+
+    channel.awaitAnswers();
+
+    QCOMPARE(m_shell->opened.size(), 2);
 }
 
 // No server, or one that cannot show the action: the windows, as without the choice, and whatever the

@@ -10,16 +10,19 @@
 #include "passrecord.h"
 #include "reminderchannel.h"
 #include "remindersettings.h"
+#include "shownrecord.h"
 #include "strictwarnings.h"
 #include "terminaltext.h"
 #include "workfolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryFile>
 #include <QTest>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <limits>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -61,11 +64,13 @@ private slots:
     void deliveriesAreValues();
     void secondPassOfTheDay_data();
     void secondPassOfTheDay();
+    void passWithoutAScreenLeavesItAll();
+    void claimWaitsForAnotherPass();
 
 private:
     QStringList shownTexts(); //!< the messages shown so far, each answered; forgets them
     QString listPath() const { return m_dir->filePath(OccasionPaths::kFileName); }
-    Nudgeling::Result runPass();
+    Nudgeling::Result runPass(bool onScreen = true); //!< false: as without a screen, its messages on stderr
     QString saveAtOnce(const QList<std::pair<QString, QVariantList>>& statements) const;
 
     std::unique_ptr<WorkFolder> m_dir;
@@ -91,9 +96,9 @@ void TestNudgeling::cleanup()
     m_dir.reset();
 }
 
-Nudgeling::Result TestNudgeling::runPass()
+Nudgeling::Result TestNudgeling::runPass(bool onScreen)
 {
-    MessageChannel channel(*m_dialogs);
+    MessageChannel channel(*m_dialogs, [onScreen] { return onScreen; });
     Nudgeling window(m_clock, channel);
     return window.load();
 }
@@ -642,10 +647,15 @@ class RecordingChannel final : public IReminderChannel
 public:
     QStringList log;
 
-    void remind(const Reminder& reminder) override { log << reminder.title + ": " + reminder.sentence; }
-    void remindOfMissed(const MissedOccasions& missed) override
+    bool remind(const Reminder& reminder) override
+    {
+        log << reminder.title + ": " + reminder.sentence;
+        return true;
+    }
+    bool remindOfMissed(const MissedOccasions& missed) override
     {
         log << missed.title + ": [" + QString(missed.text).replace('\n', " | ") + "]";
+        return true;
     }
     void reportFailure(const QString& description) override { log << "failure: " + description; }
 };
@@ -713,4 +723,57 @@ void TestNudgeling::secondPassOfTheDay()
         m_dialogs->answerMessage(MessageAnswer::Ok);
     QCOMPARE(runPass(), Nudgeling::Result::Finished);
     QCOMPARE(shownTexts(), (QStringList { "Ben's Name day in 1 Days", "Cleo's Birthday in 2 Days" }));
+}
+
+// The timer's pass comes before the desktop has a screen to show on (a login at nine for a pass set at
+// eight, or an SSH login): its reminders and missed occasions go to the journal, and the pass with a screen
+// a moment later shows them all, once.
+void TestNudgeling::passWithoutAScreenLeavesItAll()
+{
+    writeOccasionList(listPath(), missedFixture());
+    QVERIFY(ReminderSettings::setDailyAt("08:00"));
+    QVERIFY(ReminderSettings::setMissedOccasions(true));
+    QVERIFY(PassRecord::setLastPass(listPath(), QDate(2025, 3, 1)));
+    const QStringList all { "Dan's Birthday is Today!",
+        "Jo's Birthday was 4 Days ago\nAnn's 55th Birthday was 1 Days ago" };
+
+    for (int i = 0; i < all.size(); ++i)
+        m_dialogs->answerMessage(MessageAnswer::Ok);
+    QCOMPARE(runPass(false), Nudgeling::Result::Finished);
+    QCOMPARE(shownTexts(), all);
+    QCOMPARE(PassRecord::lastPass(listPath()), std::optional<QDate>(QDate(2025, 3, 1)));
+
+    m_clock.set(QDateTime(QDate(2025, 3, 6), QTime(9, 0)));
+    for (int i = 0; i < all.size(); ++i)
+        m_dialogs->answerMessage(MessageAnswer::Ok);
+    QCOMPARE(runPass(), Nudgeling::Result::Finished);
+    QCOMPARE(shownTexts(), all);
+    QCOMPARE(PassRecord::lastPass(listPath()), std::optional<QDate>(m_clock.today()));
+
+    QCOMPARE(runPass(), Nudgeling::Result::Finished);
+    QCOMPARE(shownTexts(), QStringList());
+}
+
+// Two passes started together: while one holds the record to claim a reminder, the other waits for it and
+// then finds the reminder taken, so only one shows it. A claim given back may be taken again.
+void TestNudgeling::claimWaitsForAnotherPass()
+{
+    writeOccasionList(listPath(), {});
+    const QDate day = m_clock.today();
+    const QString key = ShownRecord::reminderKey(1, "Ann's Birthday is Today!");
+    QVERIFY(QDir().mkpath(QFileInfo(ShownRecord::lockPath()).path()));
+    QLockFile otherPass(ShownRecord::lockPath());
+    QVERIFY(otherPass.tryLock());
+
+    auto claimed = std::async(std::launch::async, [&] { return ShownRecord::claim(listPath(), day, key); });
+    QCOMPARE(claimed.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    otherPass.unlock();
+    QVERIFY(claimed.get());
+
+    QString error;
+    QVERIFY(!ShownRecord::claim(listPath(), day, key, &error));
+    QVERIFY(ShownRecord::release(listPath(), day, key, &error));
+    QVERIFY(ShownRecord::claim(listPath(), day, key, &error));
+    QCOMPARE(error, QString());
+    QVERIFY(!QFileInfo::exists(ShownRecord::lockPath()));
 }

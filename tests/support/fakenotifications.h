@@ -31,12 +31,12 @@ public:
     }
     void awaitAnswers(const QList<quint32>& ids,
         std::chrono::milliseconds limit,
-        const std::function<void(const QString& key)>& onAction) override
+        const std::function<void(quint32 id, const QString& key)>& onAction) override
     {
         awaited << ids;
         awaitedFor = limit;
-        for (const QString& key : std::as_const(answers))
-            onAction(key);
+        for (const auto& [id, key] : std::as_const(answers))
+            onAction(id, key);
     }
     void listen(QObject* context, std::function<void(quint32 id, const QString& key)> onAction) override
     {
@@ -54,7 +54,7 @@ public:
 
     QStringList serverCapabilities = { QStringLiteral("body"), QStringLiteral("actions") };
     int takes = 1000; //!< how many more it takes before it stops answering
-    QStringList answers; //!< the action keys chosen while the channel waits
+    QList<std::pair<quint32, QString>> answers; //!< the notification and action chosen while the sender waits
     QList<NotificationRequest> requests;
     QList<QList<quint32>> awaited;
     std::chrono::milliseconds awaitedFor {};
