@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -77,6 +78,7 @@ frmAlarm::frmAlarm(Services& services, QWidget* parent)
         return true;
     }();
     Q_UNUSED(readAsWindow)
+    m_warnings.onAnswer([this](ShutdownWarnings::Answer answer) { warningAnswered(answer); });
     setWindowTitle(QStringLiteral("Chimewatch"));
     setWindowIcon(AlarmIcons::windowIcon());
     buildControls();
@@ -479,8 +481,6 @@ void frmAlarm::Timer1Timeout()
 {
     const QDateTime now = m_services.clock.now();
     m_gap.tick(now, m_services.clock.monotonicMs());
-    // Ticks run inside this one's message windows find gaps of their own; this one keeps to what it found.
-    const TickGap gap = m_gap;
     const int minute = now.time().hour() * 60 + now.time().minute();
     if (minute != m_clockMinute || m_strTime.isEmpty()) {
         m_clockMinute = minute;
@@ -488,38 +488,27 @@ void frmAlarm::Timer1Timeout()
         lblTime->setText(m_strTime);
     }
 
-    // A row's message window runs ticks of its own; the window may even be gone when it returns.
+    // A row whose actions wait for its message stays firing (and as it is) until the message is answered.
     for (int row = 0; row < int(m_alarms.size()); ++row) {
         if (m_firing.at(row))
             continue;
-        const std::optional<QDateTime> firesFor = alarmMinute(row, gap);
+        const std::optional<QDateTime> firesFor = alarmMinute(row, m_gap);
         if (!firesFor || m_firedFor.at(row) == *firesFor)
             continue;
         m_firedFor.at(row) = *firesFor;
         m_firing.at(row) = true;
         const AlarmSlot& slot = m_alarms.at(row);
-        const AlarmRow alarm = readAlarmRow(
-            AlarmFields { slot.time->text(), slot.message->text(), slot.program->text(), Text1->text() });
-        if (!carryOut(alarm, TimeText::clockText(firesFor->time()), gap.secondsSince(*firesFor) > kLatestRingSeconds))
-            return;
-        // Cleared only once its actions are done: while its message is up, the row still shows what rang.
-        for (QLineEdit* field : { slot.time, slot.message, slot.program })
-            field->setText(kBlankField);
-        m_firing.at(row) = false;
+        const AlarmFields fields { slot.time->text(), slot.message->text(), slot.program->text(), Text1->text() };
+        carryOut(readAlarmRow(fields), TimeText::clockText(firesFor->time()),
+            m_gap.secondsSince(*firesFor) > kLatestRingSeconds, [this, row, fields] { rowDone(row, fields); });
     }
 
-    if (m_countdown) {
-        // Its end may power off or say the shutdown was missed, in a window that may take this one with it.
-        const QPointer<frmAlarm> alive(this);
-        m_countdown->tick(now, m_services.clock.monotonicMs());
-        if (!alive)
-            return;
-    }
+    // A sound may have held the thread: what follows is decided on the clock as it reads now.
+    if (m_countdown)
+        m_countdown->tick(m_services.clock.now(), m_services.clock.monotonicMs());
     // Snoozed alarms, after the rows: each rings once when its time has come, or says it was missed.
-    while (const std::optional<Snooze> snooze = takeDueSnooze(gap)) {
-        if (!carryOut(snooze->alarm, TimeText::clockText(snooze->due.time()),
-                gap.secondsSince(snooze->due) > kLatestRingSeconds))
-            return;
+    while (const std::optional<DueSnooze> due = takeDueSnooze()) {
+        carryOut(due->snooze.alarm, due->clock, due->missed, nullptr);
     }
 
     // The shutdown row fires at its own minute only: a computer woken after that time stays on.
@@ -529,59 +518,84 @@ void frmAlarm::Timer1Timeout()
             m_shutdown.time->text(), m_shutdown.prompt->isChecked(), !WarnMinutes::chosen().isEmpty());
         if (shutdown.actions.testFlag(AlarmAction::Countdown)) {
             // The row stays as it is, and firing, until the countdown decides.
-            startCountdown(now, *shutdown.time);
+            startCountdown(*shutdown.time);
         } else {
-            if (!carryOut(shutdown, m_strTime, false))
-                return;
-            // Emptied, not blanked, so that leaving the field later asks for a valid time.
-            m_shutdown.time->setText(QString());
-            m_firing.at(kShutdownField) = false;
+            carryOut(shutdown, m_strTime, false, [this] {
+                // Emptied, not blanked, so that leaving the field later asks for a valid time.
+                m_shutdown.time->setText(QString());
+                m_firing.at(kShutdownField) = false;
+            });
         }
     } else if (!m_firing.at(kShutdownField)) {
-        m_warnings.tick(gap.minute(), readTime(kShutdownField).time);
+        m_warnings.tick(TickGap::minuteOf(m_services.clock.now()), readTime(kShutdownField).time);
     }
 
     if (isMinimized() && windowTitle() != lblTime->text())
         setWindowTitle(lblTime->text());
 }
 
+// Cleared only once its actions are done: while its message is up, the row still shows what rang. A row the
+// person has set anew meanwhile is theirs, and stays.
+void frmAlarm::rowDone(int row, const AlarmFields& rang)
+{
+    const AlarmSlot& slot = m_alarms.at(row);
+    if (slot.time->text() == rang.time && slot.message->text() == rang.message
+        && slot.program->text() == rang.program) {
+        for (QLineEdit* field : { slot.time, slot.message, slot.program })
+            field->setText(kBlankField);
+    }
+    m_firing.at(row) = false;
+}
+
 // The one place a row's actions are done, from its value alone. A row fired too late (`missed`) only says so:
 // a sound or a program long after its time, or a storm of them after a long sleep, would do more harm than
-// good. Returns false when a message window took this window with it: the rest of the row is then dropped.
-bool frmAlarm::carryOut(const AlarmRow& alarm, const QString& clock, bool missed)
+// good. The message waits for nobody: the program, the shutdown and `done` follow its answer, while the clock
+// goes on ticking.
+void frmAlarm::carryOut(const AlarmRow& alarm, const QString& clock, bool missed, std::function<void()> done)
 {
-    const QPointer<frmAlarm> alive(this);
     if (missed) {
         //: %1 the alarm's time of day
         QString text = tr("Missed alarm at %1").arg(clock);
         if (alarm.actions.testFlag(AlarmAction::Message) && !alarm.message.isEmpty())
             text += QStringLiteral("\n\n") + alarm.message;
         showAlarmMessage(text, nullptr);
-        return alive;
+        if (done)
+            done();
+        return;
     }
     if (alarm.actions.testFlag(AlarmAction::Sound))
         m_services.sound.playWave(alarm.wave);
     if (alarm.actions.testFlag(AlarmAction::Beep))
         m_services.sound.beep();
+    auto rest = [this, alarm, done = std::move(done)] {
+        if (alarm.actions.testFlag(AlarmAction::Program))
+            m_services.shell.open(alarm.program, QCoreApplication::applicationDirPath());
+        if (alarm.actions.testFlag(AlarmAction::Shutdown)) {
+            shutDown(alarm.askFirst, done);
+            return;
+        }
+        if (done)
+            done();
+    };
     if (alarm.actions.testFlag(AlarmAction::Message)) {
         //: %1 the alarm's message as typed, %2 its time of day
-        showAlarmMessage(tr("%1 at %2").arg(alarm.message, clock), &alarm);
-        if (!alive)
-            return false;
+        showAlarmMessage(tr("%1 at %2").arg(alarm.message, clock), &alarm, std::move(rest));
+        return;
     }
-    if (alarm.actions.testFlag(AlarmAction::Program))
-        m_services.shell.open(alarm.program, QCoreApplication::applicationDirPath());
-    if (alarm.actions.testFlag(AlarmAction::Shutdown))
-        return shutDown(alarm.askFirst);
-    return true;
+    rest();
 }
 
-// A ringing alarm (`ringing`) may be snoozed; one only told as missed may not.
-void frmAlarm::showAlarmMessage(const QString& text, const AlarmRow* ringing)
+// A ringing alarm (`ringing`) may be snoozed; one only told as missed may not. `answered` runs once the
+// message has been seen to (at once when it went to the notification server), and only while this window
+// lives.
+void frmAlarm::showAlarmMessage(const QString& text, const AlarmRow* ringing, std::function<void()> answered)
 {
     const int snooze = ringing ? AlarmSettings::snoozeMinutes() : 0;
-    if (AlarmSettings::notifications() && notifyAlarm(text, ringing, snooze))
+    if (AlarmSettings::notifications() && notifyAlarm(text, ringing, snooze)) {
+        if (answered)
+            answered();
         return;
+    }
     MessageRequest request;
     request.text = text;
     request.systemModal = true;
@@ -589,12 +603,20 @@ void frmAlarm::showAlarmMessage(const QString& text, const AlarmRow* ringing)
         request.buttons = MessageButtons::OkAlternative;
         request.alternativeCaption = snoozeCaption(snooze);
     }
-    const QPointer<frmAlarm> alive(this);
-    if (m_services.dialogs.message(request) == MessageAnswer::Alternative && alive)
-        snoozeAlarm(*ringing, snooze);
+    std::optional<AlarmRow> snoozable;
+    if (ringing)
+        snoozable = *ringing;
+    m_services.dialogs.messageLater(request,
+        [alive = QPointer<frmAlarm>(this), snoozable, snooze, answered = std::move(answered)](MessageAnswer answer) {
+            if (!alive)
+                return;
+            if (answer == MessageAnswer::Alternative && snoozable)
+                alive->snoozeAlarm(*snoozable, snooze);
+            if (answered)
+                answered();
+        });
 }
 
-// False when the message must go to its window: no server, or one that shows no actions.
 bool frmAlarm::notifyAlarm(const QString& text, const AlarmRow* ringing, int snoozeMinutes)
 {
     INotifications& server = m_services.notifications;
@@ -633,36 +655,57 @@ void frmAlarm::notificationAnswered(quint32 id, const QString& key)
 }
 
 // It rings again with its message (and sound); its program has been started once and is not started again.
+// Its minutes are measured on the monotonic clock, so a clock set back (a fall-back night) does not lengthen
+// them; the clock's own reading counts too, as a sleep passes only there.
 void frmAlarm::snoozeAlarm(const AlarmRow& alarm, int minutes)
 {
-    Snooze snooze { TickGap::clockFace(m_services.clock.now()).addSecs(qint64(minutes) * 60), alarm };
+    Snooze snooze { m_services.clock.now(), m_services.clock.monotonicMs(), qint64(minutes) * 60 * 1000, alarm };
     snooze.alarm.actions &= ~AlarmActions(AlarmAction::Program);
     m_snoozes.append(snooze);
 }
 
-// Taken out before it rings, so that ticks run inside its message window do not ring it again.
-std::optional<Snooze> frmAlarm::takeDueSnooze(const TickGap& gap)
+// Taken out before it rings, so that it rings once. Its time is told as the clock reads now: when it was due.
+std::optional<frmAlarm::DueSnooze> frmAlarm::takeDueSnooze()
 {
+    if (m_snoozes.isEmpty())
+        return std::nullopt;
+    const QDateTime now = m_services.clock.now();
+    const qint64 monotonicMs = m_services.clock.monotonicMs();
     for (qsizetype i = 0; i < m_snoozes.size(); ++i) {
-        if (m_snoozes.at(i).due <= gap.now())
-            return m_snoozes.takeAt(i);
+        const Snooze& snooze = m_snoozes.at(i);
+        const qint64 passed = qMax(monotonicMs - snooze.pressedMonotonicMs, snooze.pressedAt.msecsTo(now));
+        const qint64 late = passed - snooze.lengthMs;
+        if (late < 0)
+            continue;
+        const QString clock = TimeText::clockText(now.addMSecs(-late).time());
+        return DueSnooze { m_snoozes.takeAt(i), clock, late > kLatestRingSeconds * 1000 };
     }
     return std::nullopt;
 }
 
-bool frmAlarm::shutDown(bool askFirst)
+void frmAlarm::shutDown(bool askFirst, const std::function<void()>& done)
 {
     if (askFirst) {
-        const QPointer<frmAlarm> alive(this);
         MessageRequest request { tr("Are you sure you want to Shut Down your Computer?"), tr("Shut Down Computer"),
             MessageButtons::OkCancel, MessageIcon::Question };
         request.cancelIsDefault = true;
-        const bool sure = m_services.dialogs.message(request) == MessageAnswer::Ok;
-        if (!alive)
-            return false;
-        if (!sure)
-            return true;
+        m_services.dialogs.messageLater(request, [alive = QPointer<frmAlarm>(this), done](MessageAnswer answer) {
+            if (!alive)
+                return;
+            if (answer == MessageAnswer::Ok)
+                alive->powerOff();
+            if (done)
+                done();
+        });
+        return;
     }
+    powerOff();
+    if (done)
+        done();
+}
+
+void frmAlarm::powerOff()
+{
     // The answer waits for polkit's password prompt, if any; the clock goes on ticking meanwhile. The dialogs
     // outlive this window, so a late refusal is still shown after it has closed.
     m_services.powerOff.powerOff([&dialogs = m_services.dialogs](const QString& reason) {
@@ -670,17 +713,36 @@ bool frmAlarm::shutDown(bool askFirst)
         dialogs.message(MessageRequest { tr("The computer could not be shut down.\n\n%1").arg(reason), {},
             MessageButtons::Ok, MessageIcon::Critical });
     });
-    return true;
 }
 
-void frmAlarm::startCountdown(const QDateTime& now, const QTime& shutdownAt)
+// The countdown's minute starts when it is shown, on the clock as it reads then; it stands over the clock, where
+// the person last looked (a compositor that places windows itself may put it elsewhere).
+void frmAlarm::startCountdown(const QTime& shutdownAt)
 {
+    m_warnings.closeWindow();
     m_countdownFor = QTime(shutdownAt.hour(), shutdownAt.minute());
-    m_countdown = new frmCountdown(now, m_services.clock.monotonicMs());
+    m_countdown = new frmCountdown(m_services.clock.now(), m_services.clock.monotonicMs());
     connect(m_countdown, &frmCountdown::decided, this, &frmAlarm::countdownDecided);
+    m_countdown->adjustSize();
+    QRect place(QPoint(), m_countdown->frameGeometry().size());
+    const QScreen* shownOn = screen();
+    place.moveCenter(isVisible() && !isMinimized() ? frameGeometry().center() : shownOn->availableGeometry().center());
+    m_countdown->move(place.topLeft());
     m_countdown->show();
     m_countdown->raise();
     m_countdown->activateWindow();
+}
+
+// Chosen in a warning's window: as the countdown's Cancel and Postpone do.
+void frmAlarm::warningAnswered(ShutdownWarnings::Answer answer)
+{
+    if (m_firing.at(kShutdownField))
+        return; // the countdown decides now
+    const std::optional<QTime>& at = readTime(kShutdownField).time;
+    if (answer == ShutdownWarnings::Answer::Postpone && at)
+        m_shutdown.time->setText(TimeText::clockText(at->addSecs(ShutdownWarnings::kPostponeMinutes * 60)));
+    else
+        m_shutdown.time->setText(QString());
 }
 
 void frmAlarm::countdownDecided(frmCountdown::Outcome outcome)
@@ -692,7 +754,7 @@ void frmAlarm::countdownDecided(frmCountdown::Outcome outcome)
             : QString());
     m_firing.at(kShutdownField) = false;
     if (outcome == Outcome::ShutDownNow || outcome == Outcome::TimeUp)
-        shutDown(false);
+        powerOff();
     else if (outcome == Outcome::Missed)
         //: %1 the shutdown's time of day
         showAlarmMessage(tr("Missed shutdown at %1").arg(TimeText::clockText(m_countdownFor)), nullptr);

@@ -13,6 +13,7 @@
 #include <QTime>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -45,11 +46,13 @@ struct CommonDialogState
     QString Filter;
 };
 
-// An alarm put off by "Snooze N Minutes", held apart from the rows: it rings once more at `due`, a time on
-// the clock's face (TickGap::clockFace).
+// An alarm put off by "Snooze N Minutes", held apart from the rows: it rings once more `lengthMs` after it
+// was pressed, measured on the monotonic clock (and on the clock's own reading, which alone sees a sleep).
 struct Snooze
 {
-    QDateTime due;
+    QDateTime pressedAt;
+    qint64 pressedMonotonicMs = 0;
+    qint64 lengthMs = 0;
     AlarmRow alarm;
 };
 
@@ -106,15 +109,24 @@ private:
     const ReadCache& readTime(int field);
     bool isDue(int field);
     std::optional<QDateTime> alarmMinute(int row, const TickGap& gap);
-    bool carryOut(const AlarmRow& alarm, const QString& clock, bool missed);
-    void showAlarmMessage(const QString& text, const AlarmRow* ringing);
+    void rowDone(int row, const AlarmFields& rang);
+    void carryOut(const AlarmRow& alarm, const QString& clock, bool missed, std::function<void()> done);
+    void showAlarmMessage(const QString& text, const AlarmRow* ringing, std::function<void()> answered = nullptr);
     bool notifyAlarm(const QString& text, const AlarmRow* ringing, int snoozeMinutes);
     void notificationAnswered(quint32 id, const QString& key);
     void snoozeAlarm(const AlarmRow& alarm, int minutes);
-    std::optional<Snooze> takeDueSnooze(const TickGap& gap);
-    bool shutDown(bool askFirst);
-    void startCountdown(const QDateTime& now, const QTime& shutdownAt);
+    struct DueSnooze
+    {
+        Snooze snooze;
+        QString clock; //!< when it was due, as the clock reads now
+        bool missed = false;
+    };
+    std::optional<DueSnooze> takeDueSnooze();
+    void shutDown(bool askFirst, const std::function<void()>& done);
+    void powerOff();
+    void startCountdown(const QTime& shutdownAt);
     void countdownDecided(frmCountdown::Outcome outcome);
+    void warningAnswered(ShutdownWarnings::Answer answer);
     void restoreKeptRows();
     void keepRows();
 
@@ -164,7 +176,7 @@ private:
         bool valid = false;
     };
     std::array<ReadCache, 5> m_readCache;
-    // A row whose actions are under way: ticks run inside its message window must not fire it again.
+    // A row whose actions are under way (its message waits for an answer): it must not fire again meanwhile.
     std::array<bool, 5> m_firing {};
     // The clock-face minute each row last fired for: a clock set back does not fire it twice for one minute.
     std::array<QDateTime, 4> m_firedFor;

@@ -2,6 +2,7 @@
 
 #include "alarmicons.h"
 
+#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -9,6 +10,15 @@
 #include <QPushButton>
 
 namespace {
+
+// A plain top-level widget reads as a "filler" to a screen reader, which then does not announce it; its name
+// is its title.
+QAccessibleInterface* accessibleAsDialog(const QString& className, QObject* object)
+{
+    if (object && object->isWidgetType() && className == QLatin1String(frmCountdown::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    return nullptr;
+}
 
 QDateTime clockFace(const QDateTime& time)
 {
@@ -22,6 +32,11 @@ frmCountdown::frmCountdown(const QDateTime& now, qint64 monotonicMs)
     , m_start(clockFace(now))
     , m_startMonotonicMs(monotonicMs)
 {
+    static const bool readAsDialog = [] {
+        QAccessible::installFactory(accessibleAsDialog);
+        return true;
+    }();
+    Q_UNUSED(readAsDialog)
     setObjectName(QStringLiteral("frmCountdown"));
     setWindowTitle(tr("Shut Down Computer"));
     setWindowIcon(AlarmIcons::windowIcon());

@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace KeptAlarms {
 
 namespace {
@@ -38,6 +42,29 @@ QString text(const QSettings& file, const QString& key, const QString& missing =
     return stored.toString();
 }
 
+// Only a small regular file of the person's own is read: a named pipe would hold the clock before its window
+// ever shows, a device could be anything, and a link may lead to a file that is not the clock's. Opened
+// without following a link and without waiting for a writer, and checked on what was opened.
+bool isOwnRegularFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat seen
+    {
+    };
+    if (::lstat(name.constData(), &seen) != 0 || !S_ISREG(seen.st_mode))
+        return false;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat opened
+    {
+    };
+    const bool regular = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_ino == seen.st_ino
+        && opened.st_dev == seen.st_dev && opened.st_uid == ::geteuid() && opened.st_size <= kLargestFile;
+    ::close(fd);
+    return regular;
+}
+
 } // namespace
 
 QString filePath()
@@ -48,8 +75,7 @@ QString filePath()
 std::optional<Rows> read()
 {
     const QString path = filePath();
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists() || info.size() > kLargestFile)
+    if (path.isEmpty() || !isOwnRegularFile(path))
         return std::nullopt;
     const QSettings file(path, QSettings::IniFormat);
     Rows rows;
@@ -77,6 +103,11 @@ bool write(const Rows& rows, QString* error)
             *error = XdgBase::noFolderReason();
         return false;
     }
+    // QSettings writes a new file and renames it over the old one, but it follows a link and reads whatever
+    // is there first: anything in its place but a file of the person's own (a link, a pipe) goes first, so that
+    // it is replaced, never written through or waited on.
+    if (const QFileInfo there(path); (there.exists() || there.isSymLink()) && !there.isDir() && !isOwnRegularFile(path))
+        QFile::remove(path);
     QSettings file(path, QSettings::IniFormat);
     // Whatever else the file held, a damaged one included, is replaced.
     file.clear();

@@ -10,6 +10,11 @@ QDateTime minuteOf(const QDateTime& face)
 
 } // namespace
 
+QDateTime TickGap::minuteOf(const QDateTime& time)
+{
+    return ::minuteOf(clockFace(time));
+}
+
 QDateTime TickGap::clockFace(const QDateTime& time)
 {
     return QDateTime(time.date(), time.time(), Qt::UTC);

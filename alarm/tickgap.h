@@ -17,6 +17,8 @@ public:
 
     //! The clock's time as its face shows it, in the form the gap's minutes take.
     static QDateTime clockFace(const QDateTime& time);
+    //! The clock-face minute of a time (clockFace without its seconds).
+    static QDateTime minuteOf(const QDateTime& time);
 
     //! The clock face at the latest tick.
     const QDateTime& now() const { return m_now; }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Every message and input window that is given no title of its own carries this one.
 inline const QString kProgramTitle = QStringLiteral("Brightdate");
 
@@ -39,6 +41,17 @@ public:
         return showMessage(request);
     }
 
+    // Shows the message and returns at once, without a nested event loop: `answered` runs when the person
+    // answers, later, from the event loop (or at once, where an implementation must wait). The caller's own
+    // work, a clock's ticks included, goes on meanwhile; `answered` must check that what it touches still
+    // exists.
+    void messageLater(MessageRequest request, std::function<void(MessageAnswer)> answered)
+    {
+        if (request.title.isEmpty())
+            request.title = kProgramTitle;
+        showMessageLater(request, std::move(answered));
+    }
+
     /** Returns the typed text for OK and "" for Cancel. */
     QString input(const QString& prompt, QString title = {})
     {
@@ -50,4 +63,12 @@ public:
 protected:
     virtual MessageAnswer showMessage(const MessageRequest& request) = 0;
     virtual QString showInput(const QString& prompt, const QString& title) = 0;
+    // Waits as message() does: right where nothing else runs meanwhile (Nudgeling's pass, whose messages are
+    // its whole work). Windows with a clock to keep use an implementation that does not wait.
+    virtual void showMessageLater(const MessageRequest& request, std::function<void(MessageAnswer)> answered)
+    {
+        const MessageAnswer answer = showMessage(request);
+        if (answered)
+            answered(answer);
+    }
 };

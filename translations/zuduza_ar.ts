@@ -947,6 +947,21 @@ Type the password again next time.</source>
         <source>Shut Down Computer</source>
         <translation>إيقاف تشغيل الحاسوب</translation>
     </message>
+    <message>
+        <source>Cancel Shutdown</source>
+        <translation>إلغاء إيقاف التشغيل</translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <translation>
+            <numerusform>تأجيل %n دقيقة</numerusform>
+            <numerusform>تأجيل دقيقة واحدة</numerusform>
+            <numerusform>تأجيل دقيقتين</numerusform>
+            <numerusform>تأجيل %n دقائق</numerusform>
+            <numerusform>تأجيل %n دقيقة</numerusform>
+            <numerusform>تأجيل %n دقيقة</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Store</name>

@@ -891,6 +891,17 @@ Geben Sie das Passwort beim nächsten Mal erneut ein.</translation>
         <source>Shut Down Computer</source>
         <translation>Computer herunterfahren</translation>
     </message>
+    <message>
+        <source>Cancel Shutdown</source>
+        <translation>Herunterfahren abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <translation>
+            <numerusform>Um %n Minute verschieben</numerusform>
+            <numerusform>Um %n Minuten verschieben</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Store</name>

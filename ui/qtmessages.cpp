@@ -1,5 +1,6 @@
 #include "qtmessages.h"
 
+#include <QAbstractButton>
 #include <QInputDialog>
 #include <QList>
 #include <QMessageBox>
@@ -24,17 +25,33 @@ QMessageBox::Icon toQtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-} // namespace
-
-MessageAnswer QtMessages::showMessage(const MessageRequest& request)
+// The buttons of one message box and what each answers; `escape` is the answer of a box closed otherwise.
+struct BoxAnswers
 {
-    QMessageBox box(toQtIcon(request.icon), request.title, request.text);
+    QList<QPair<QAbstractButton*, MessageAnswer>> buttons;
+    MessageAnswer escape = MessageAnswer::Cancel;
+
+    MessageAnswer of(const QAbstractButton* clicked) const
+    {
+        for (const auto& [button, answer] : buttons) {
+            if (clicked == button)
+                return answer;
+        }
+        return escape;
+    }
+};
+
+// The first button answers Enter unless Cancel is asked to; Escape always gives Cancel, or OK alone.
+BoxAnswers fill(QMessageBox& box, const MessageRequest& request)
+{
+    box.setIcon(toQtIcon(request.icon));
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
     box.setTextFormat(Qt::PlainText);
-    // The first button answers Enter unless Cancel is asked to; Escape always gives Cancel, or OK alone.
-    QList<QPair<QPushButton*, MessageAnswer>> answers;
+    BoxAnswers answers;
     auto add = [&box, &answers](QMessageBox::StandardButton button, MessageAnswer answer) {
         QPushButton* added = box.addButton(button);
-        answers.append({ added, answer });
+        answers.buttons.append({ added, answer });
         return added;
     };
     const bool retry = request.buttons == MessageButtons::RetryDiscardCancel;
@@ -46,20 +63,40 @@ MessageAnswer QtMessages::showMessage(const MessageRequest& request)
         add(QMessageBox::Discard, MessageAnswer::Discard);
     if (request.buttons == MessageButtons::OkAlternative) {
         QPushButton* alternative = box.addButton(request.alternativeCaption, QMessageBox::ActionRole);
-        answers.append({ alternative, MessageAnswer::Alternative });
+        answers.buttons.append({ alternative, MessageAnswer::Alternative });
     }
     const bool okOnly = request.buttons == MessageButtons::Ok || request.buttons == MessageButtons::OkAlternative;
     QPushButton* cancel = okOnly ? nullptr : add(QMessageBox::Cancel, MessageAnswer::Cancel);
     box.setEscapeButton(cancel ? cancel : first);
+    answers.escape = cancel ? MessageAnswer::Cancel : answers.buttons.constFirst().second;
     box.setDefaultButton(request.cancelIsDefault && cancel ? cancel : first);
     if (request.systemModal)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return answers;
+}
+
+} // namespace
+
+MessageAnswer QtMessages::showMessage(const MessageRequest& request)
+{
+    QMessageBox box;
+    const BoxAnswers answers = fill(box, request);
     box.exec();
-    for (const auto& [button, answer] : std::as_const(answers)) {
-        if (box.clickedButton() == button)
-            return answer;
-    }
-    return MessageAnswer::Cancel;
+    return answers.of(box.clickedButton());
+}
+
+void QtMessages::showMessageLater(const MessageRequest& request, std::function<void(MessageAnswer)> answered)
+{
+    // No parent: it shows over a minimized window too, and outlives the window that asked.
+    auto* box = new QMessageBox;
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    const BoxAnswers answers = fill(*box, request);
+    QObject::connect(box, &QMessageBox::finished, box, [box, answers, answered = std::move(answered)] {
+        if (answered)
+            answered(answers.of(box->clickedButton()));
+    });
+    box->show();
 }
 
 QString QtMessages::showInput(const QString& prompt, const QString& title)

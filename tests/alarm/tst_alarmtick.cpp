@@ -205,43 +205,59 @@ private slots:
         QCOMPARE(log(), (QStringList { "message:first at 2:30 PM", "wave:/snd/a.wav", "message:fourth at 2:30 PM" }));
     }
 
-    // Ticks keep running inside a row's message window: the clock goes on and other rows fire, but the row
-    // whose message is up never fires a second time.
-    void onceWhileMessageUp()
+    // A message waits for nobody: while the first is unanswered the clock goes on, a later alarm rings at its
+    // minute with its own message beside the first, and the shutdown asks at its minute. The row whose
+    // message is up never fires a second time, and each row is cleared once its own message is answered.
+    void messageNeverStopsTheClock()
     {
         set("txtAlarm1", QStringLiteral("2:30 PM"));
         set("txtMsg", QStringLiteral("first"));
-        set("txtAlarm2", QStringLiteral("2:31 PM"));
+        set("txtRun1", QStringLiteral("/usr/bin/xclock"));
+        set("txtAlarm2", QStringLiteral("2:32 PM"));
         set("txtMsg2", QStringLiteral("second"));
-        set("txtAlarm5", QStringLiteral("2:31 PM"));
+        set("txtAlarm5", QStringLiteral("2:32 PM"));
         m_window->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
-        // Answers go to the windows in the order they are dismissed: the later, nested ones first.
-        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
-        m_fakes->dialogs.answerMessage(MessageAnswer::Cancel);
-        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        for (const QTime& when : { QTime(14, 30), QTime(14, 30, 30), QTime(14, 31), QTime(14, 32) }) {
+            at(when.hour(), when.minute(), when.second());
+            tick();
+        }
+        QCOMPARE(m_window->strTime(), QStringLiteral("2:32 PM"));
+        QCOMPARE(log(),
+            (QStringList { "message:first at 2:30 PM", "message:second at 2:32 PM",
+                "message:Are you sure you want to Shut Down your Computer?" }));
+        QCOMPARE(m_fakes->dialogs.openMessages(), 3);
+        QCOMPARE(field("txtAlarm1")->text(), QStringLiteral("2:30 PM"));
 
-        int nested = 0;
-        m_fakes->dialogs.whileMessageShown = [&](const MessageRequest& request) {
-            if (request.text != QLatin1String("first at 2:30 PM"))
-                return;
-            // While the first message is up: more ticks of 2:30, then the minute turns.
-            for (int i = 0; i < 3; ++i, ++nested)
-                tick();
-            at(14, 31);
-            for (int i = 0; i < 3; ++i, ++nested)
-                tick();
-            QCOMPARE(m_window->strTime(), QStringLiteral("2:31 PM"));
-        };
+        log().clear();
+        m_fakes->dialogs.answerOpen(MessageAnswer::Ok, 1);
+        QCOMPARE(field("txtAlarm2")->text(), QStringLiteral(" "));
+        QCOMPARE(field("txtAlarm1")->text(), QStringLiteral("2:30 PM"));
+        m_fakes->dialogs.answerOpen(MessageAnswer::Ok);
+        QCOMPARE(log(),
+            (QStringList { "answered:second at 2:32 PM", "answered:first at 2:30 PM", "shell:/usr/bin/xclock" }));
+        QCOMPARE(field("txtAlarm1")->text(), QStringLiteral(" "));
+        QCOMPARE(field("txtAlarm5")->text(), QStringLiteral("2:32 PM"));
+        m_fakes->dialogs.answerOpen(MessageAnswer::Ok);
+        QCOMPARE(m_fakes->powerOff.calls, 1);
+        QCOMPARE(field("txtAlarm5")->text(), QString());
+        tick();
+        QCOMPARE(m_fakes->dialogs.openMessages(), 0);
+    }
+
+    // A row set anew while its message is up is the person's: answering the old message does not clear it.
+    void rowSetAnewWhileItsMessageIsUp()
+    {
+        set("txtAlarm1", QStringLiteral("14:30"));
+        set("txtMsg", QStringLiteral("Tea"));
         at(14, 30);
         tick();
-        QCOMPARE(nested, 6);
-        QCOMPARE(log(),
-            (QStringList { "message:first at 2:30 PM", "message:second at 2:31 PM",
-                "message:Are you sure you want to Shut Down your Computer?" }));
-        QCOMPARE(field("txtAlarm1")->text(), QStringLiteral(" "));
-        QCOMPARE(field("txtAlarm2")->text(), QStringLiteral(" "));
-        QCOMPARE(field("txtAlarm5")->text(), QString());
-        QCOMPARE(m_fakes->powerOff.calls, 0);
+        set("txtAlarm1", QStringLiteral("14:45"));
+        m_fakes->dialogs.answerOpen(MessageAnswer::Ok);
+        QCOMPARE(field("txtAlarm1")->text(), QStringLiteral("14:45"));
+        at(14, 45);
+        tick();
+        QCOMPARE(m_fakes->dialogs.openText(), QStringLiteral("Tea at 2:45 PM"));
+        m_fakes->dialogs.answerOpen(MessageAnswer::Ok);
     }
 
     void shutdown_data()
@@ -343,8 +359,7 @@ private slots:
         QVERIFY(log().isEmpty());
     }
 
-    // Rows in one gap fire in row order, not in the order of their minutes, also while ticks run inside
-    // their message windows.
+    // Rows in one gap fire in row order, not in the order of their minutes, also while their messages wait.
     void gapInRowOrder()
     {
         set("txtAlarm2", QStringLiteral("14:33"));
@@ -353,12 +368,13 @@ private slots:
         set("txtMsg3", QStringLiteral("third"));
         at(14, 30);
         tick();
-        m_fakes->dialogs.whileMessageShown = [this](const MessageRequest&) { tick(); };
-        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
-        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
         at(14, 34);
         tick();
+        m_fakes->clock.advanceSeconds(1);
+        tick();
         QCOMPARE(log(), (QStringList { "message:second at 2:33 PM", "message:third at 2:31 PM" }));
+        m_fakes->dialogs.answerOpen(MessageAnswer::Ok);
+        m_fakes->dialogs.answerOpen(MessageAnswer::Ok);
     }
 
     // A clock set back a minute: the minute comes round again, but a row set anew for it (meant for the
@@ -476,7 +492,7 @@ private slots:
     }
 
     // A snooze keeps the catch-up rules of the rows: up to five minutes late it rings, later it says it was
-    // missed; a clock set back makes it wait for its time on the clock's face.
+    // missed.
     void snoozeOnAMovedClock_data()
     {
         QTest::addColumn<QDateTime>("jumpTo");
@@ -487,7 +503,6 @@ private slots:
         QTest::newRow("a second more") << QDateTime(day, QTime(14, 45, 21)) << "Missed alarm at 2:40 PM\n\nCall home";
         QTest::newRow("next day") << QDateTime(day.addDays(1), QTime(14, 40, 20))
                                   << "Missed alarm at 2:40 PM\n\nCall home";
-        QTest::newRow("clock set back") << QDateTime(day, QTime(13, 50)) << "";
     }
     void snoozeOnAMovedClock()
     {
@@ -501,12 +516,33 @@ private slots:
         QCOMPARE(log(), shown.isEmpty() ? QStringList {} : QStringList { QStringLiteral("message:") + shown });
         if (shown.startsWith(QLatin1String("Missed")))
             QCOMPARE(m_fakes->dialogs.messages.constLast().buttons, MessageButtons::Ok);
-        if (shown.isEmpty()) {
-            m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
-            at(14, 40, 20);
-            tick();
-            QCOMPARE(log(), QStringList { "message:Call home at 2:40 PM" });
-        }
+        QVERIFY(m_window->snoozes().isEmpty());
+    }
+
+    // A snooze rings its minutes after it was pressed, whatever the clock's face does meanwhile (a fall-back
+    // night sets it back an hour), and tells its time as the clock then reads.
+    void snoozeThroughAClockSetBack_data()
+    {
+        QTest::addColumn<int>("faceSeconds"); // the clock face moves this much, mid-snooze
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("set back an hour") << -3600 << "Call home at 1:40 PM";
+        QTest::newRow("set back a minute") << -60 << "Call home at 2:39 PM";
+    }
+    void snoozeThroughAClockSetBack()
+    {
+        QFETCH(int, faceSeconds);
+        QFETCH(QString, shown);
+        snoozeAtHalfPastTwo();
+        m_fakes->clock.advanceSeconds(120);
+        tick();
+        m_fakes->clock.set(m_fakes->clock.now().addSecs(faceSeconds));
+        m_fakes->clock.advanceSeconds(479);
+        tick();
+        QVERIFY(log().isEmpty());
+        m_fakes->clock.advanceSeconds(1);
+        m_fakes->dialogs.answerMessage(MessageAnswer::Ok);
+        tick();
+        QCOMPARE(log(), QStringList { QStringLiteral("message:") + shown });
         QVERIFY(m_window->snoozes().isEmpty());
     }
 

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <sys/stat.h>
 
 // The rows kept between runs of the alarm clock, on the fake clock: kept as they change, restored when a
 // window opens, and caught up by its first tick as after a sleep.
@@ -253,6 +254,49 @@ private slots:
             QCOMPARE(KeptAlarms::read().value_or(KeptAlarms::Rows {}).alarms.at(0).message, QStringLiteral("Tea"));
             // Nothing of the damaged file is left: the moment, the five rows' fifteen keys and the wave file.
             QCOMPARE(QSettings(path, QSettings::IniFormat).allKeys().size(), 1 + 4 * 3 + 2 + 1);
+        }
+    }
+
+    // Only a regular file of the person's own is read: a named pipe in its place does not hold the clock (the
+    // window opens empty), a link is not followed to the rows it leads to, and the next change replaces
+    // either with a file, leaving a link's target as it was.
+    void notAFileOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("pipe"); // else a link to kept rows
+        QTest::newRow("a named pipe") << true;
+        QTest::newRow("a link") << false;
+    }
+    void notAFileOfItsOwn()
+    {
+        QFETCH(bool, pipe);
+        const QString path = KeptAlarms::filePath();
+        const QString target = QFileInfo(path).absolutePath() + QStringLiteral("/elsewhere.conf");
+        const auto removeTarget = qScopeGuard([&target] { QFile::remove(target); });
+        QByteArray before;
+        if (pipe) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            keepTeaAtHalfPastTwo(on6March(14, 20));
+            QVERIFY(QFile::rename(path, target));
+            QVERIFY(QFile::link(target, path));
+            QFile kept(target);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            before = kept.readAll();
+        }
+
+        open();
+        QCOMPARE(rows(), emptyRows());
+        field("txtMsg")->setText(QStringLiteral("Tea"));
+        turn();
+        const QFileInfo written(path);
+        QVERIFY(written.isFile());
+        QVERIFY(!written.isSymLink());
+        QCOMPARE(KeptAlarms::read().value_or(KeptAlarms::Rows {}).alarms.at(0).message, QStringLiteral("Tea"));
+        if (!pipe) {
+            QFile kept(target);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), before);
         }
     }
 };

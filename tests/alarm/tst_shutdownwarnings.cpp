@@ -5,12 +5,15 @@
 #include "strictwarnings.h"
 #include "warnminutes.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -184,24 +187,121 @@ private slots:
                 "The computer shuts down at 12:15 AM, in 30 minutes." }));
     }
 
-    // With no notification server, the warnings show in one small window that waits for nobody.
+    // With no notification server, each warning shows in a small window that waits for nobody; the next
+    // warning, and the countdown, replace it. It offers to cancel or put off the shutdown beside OK.
     void warningWindowWithoutServer()
     {
         m_fakes->notifications.takes = 0;
         shutdownAtSix({ 5, 1 });
         at(17, 55);
         tick();
-        QMessageBox* window = warningWindow();
-        QVERIFY(window);
-        QCOMPARE(window->text(), QStringLiteral("The computer shuts down at 6:00 PM, in 5 minutes."));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Shut Down Computer"));
-        QVERIFY(!window->isModal());
+        const QPointer<QMessageBox> first = warningWindow();
+        QVERIFY(first);
+        QCOMPARE(first->text(), QStringLiteral("The computer shuts down at 6:00 PM, in 5 minutes."));
+        QCOMPARE(first->windowTitle(), QStringLiteral("Shut Down Computer"));
+        QVERIFY(!first->isModal());
         QVERIFY(!QApplication::activeModalWidget());
+        QStringList captions;
+        for (QAbstractButton* button : first->buttons())
+            captions << button->text();
+        captions.sort();
+        QCOMPARE(captions, (QStringList { "Cancel Shutdown", "OK", "Postpone 10 Minutes" }));
 
         at(17, 59);
         tick();
-        QCOMPARE(warningWindow(), window);
-        QCOMPARE(window->text(), QStringLiteral("The computer shuts down at 6:00 PM, in 1 minute."));
+        QVERIFY(!first || !first->isVisible());
+        QMessageBox* second = warningWindow();
+        QVERIFY(second);
+        QCOMPARE(second->text(), QStringLiteral("The computer shuts down at 6:00 PM, in 1 minute."));
+
+        at(18, 0);
+        tick();
+        QVERIFY(countdownWindow());
+        QVERIFY(!warningWindow());
+    }
+
+    // A warning's own buttons do what the countdown's do, and the window goes with the time it told of.
+    void warningWindowAnswers_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Cancel Shutdown") << "Cancel Shutdown"
+                                         << "";
+        QTest::newRow("Postpone 10 Minutes") << "Postpone 10 Minutes"
+                                             << "6:10 PM";
+    }
+    void warningWindowAnswers()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        m_fakes->notifications.takes = 0;
+        shutdownAtSix({ 5, 1 });
+        at(17, 59);
+        tick();
+        const QPointer<QMessageBox> window = warningWindow();
+        QVERIFY(window);
+        for (QAbstractButton* offered : window->buttons()) {
+            if (offered->text() == button)
+                offered->click();
+        }
+        QVERIFY(!warningWindow());
+        QCOMPARE(this->field("txtAlarm5")->text(), field);
+        at(18, 0);
+        tick();
+        QVERIFY(!countdownWindow());
+        QVERIFY(!warningWindow());
+        if (!field.isEmpty()) {
+            at(18, 5);
+            tick();
+            QCOMPARE(warningWindow()->text(), QStringLiteral("The computer shuts down at 6:10 PM, in 5 minutes."));
+        }
+        QCOMPARE(m_fakes->powerOff.calls, 0);
+    }
+
+    // Typing across a warning's minute: the warning takes no key, and no key meant for the field (a Space,
+    // Return) dismisses it.
+    void typingAcrossAWarning()
+    {
+        m_fakes->notifications.takes = 0;
+        shutdownAtSix({ 5 });
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QLineEdit* message = field("txtMsg");
+        message->setFocus();
+        QCOMPARE(QApplication::focusWidget(), message);
+        message->clear();
+        at(17, 54, 59);
+        tick();
+        // Each key goes where the keyboard is, as a person's would.
+        const auto type = [](const QString& keys) {
+            for (const QChar key : keys) {
+                QWidget* focus = QApplication::focusWidget();
+                QVERIFY2(focus, "no widget has the keyboard");
+                QTest::keyClick(focus, key.toLatin1());
+            }
+        };
+        const auto press = [](Qt::Key key) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus, "no widget has the keyboard");
+            QTest::keyClick(focus, key);
+        };
+        type(QStringLiteral("Buy milk and bre"));
+        at(17, 55);
+        tick();
+        QMessageBox* warning = warningWindow();
+        QVERIFY(warning);
+        QCOMPARE(QApplication::activeWindow(), m_window.get());
+        QCOMPARE(QApplication::focusWidget(), message);
+        type(QStringLiteral("ad "));
+        press(Qt::Key_Return);
+        press(Qt::Key_Space);
+        QCOMPARE(message->text(), QStringLiteral("Buy milk and bread  "));
+        QCOMPARE(warningWindow(), warning);
+        for (QAbstractButton* button : warning->buttons()) {
+            QVERIFY(!qobject_cast<QPushButton*>(button)->isDefault());
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        }
     }
 
     // The countdown's answers, and its end. The field holds the time while the countdown is up.
@@ -301,6 +401,65 @@ private slots:
             // The message waits for the person: the countdown is not left up behind it.
             QVERIFY(countdownGone);
         }
+    }
+
+    // The countdown runs its full minute from when it is shown, also when a sound of the same minute held the
+    // clock for most of it, or past it; an alarm's message left open does not hold it back either.
+    void countdownFromWhenShown_data()
+    {
+        QTest::addColumn<int>("heldSeconds"); // a sound at 6:00 PM plays this long; -1: a message left open
+        QTest::newRow("held to :50") << 50;
+        QTest::newRow("held past the minute") << 63;
+        QTest::newRow("a message left open") << -1;
+    }
+    void countdownFromWhenShown()
+    {
+        QFETCH(int, heldSeconds);
+        shutdownAtSix({ 1 });
+        field("txtAlarm1")->setText(QStringLiteral("6:00 PM"));
+        if (heldSeconds < 0) {
+            field("txtAlarm1")->setText(QStringLiteral("5:59 PM"));
+            field("txtMsg")->setText(QStringLiteral("Save your work"));
+            at(17, 59);
+            tick();
+        } else {
+            m_fakes->sound.whilePlaying = [&](const QString&) { m_fakes->clock.advanceSeconds(heldSeconds); };
+        }
+        at(18, 0);
+        tick();
+        frmCountdown* window = countdownWindow();
+        QVERIFY(window);
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblCountdown"))->text(),
+            QStringLiteral("The computer shuts down in 60 seconds."));
+        m_fakes->clock.advanceSeconds(59);
+        tick();
+        QCOMPARE(m_fakes->powerOff.calls, 0);
+        m_fakes->clock.advanceSeconds(1);
+        tick();
+        QCOMPARE(m_fakes->powerOff.calls, 1);
+        if (heldSeconds < 0) {
+            QCOMPARE(m_fakes->dialogs.openText(), QStringLiteral("Save your work at 5:59 PM"));
+            m_fakes->dialogs.answerOpen(MessageAnswer::Ok);
+        }
+    }
+
+    // The countdown stands over the alarm clock, and a screen reader hears it as a dialog named by its title.
+    void countdownPlacedAndAnnounced()
+    {
+        m_window->show();
+        m_window->move(40, 60);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        shutdownAtSix({ 1 });
+        at(18, 0);
+        tick();
+        frmCountdown* window = countdownWindow();
+        QVERIFY(window);
+        const QPoint offset = window->frameGeometry().center() - m_window->frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Dialog);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Shut Down Computer"));
     }
 
     // Ticked, "Prompt before Shut Down" asks as it always has: no countdown, only OK shuts down.

@@ -17,6 +17,32 @@ MessageAnswer FakeDialogs::showMessage(const MessageRequest& request)
     return m_messageAnswers.dequeue();
 }
 
+void FakeDialogs::showMessageLater(const MessageRequest& request, std::function<void(MessageAnswer)> answered)
+{
+    messages << request;
+    if (m_callLog)
+        *m_callLog << QStringLiteral("message:%1").arg(request.text);
+    if (whileMessageShown)
+        whileMessageShown(request);
+    if (m_messageAnswers.isEmpty()) {
+        m_open.append({ request, std::move(answered) });
+        return;
+    }
+    const MessageAnswer answer = m_messageAnswers.dequeue();
+    if (answered)
+        answered(answer);
+}
+
+void FakeDialogs::answerOpen(MessageAnswer answer, qsizetype index)
+{
+    QVERIFY2(index < m_open.size(), "no such message open");
+    auto [request, answered] = m_open.takeAt(index);
+    if (m_callLog)
+        *m_callLog << QStringLiteral("answered:%1").arg(request.text);
+    if (answered)
+        answered(answer);
+}
+
 QString FakeDialogs::showInput(const QString& prompt, const QString& title)
 {
     inputs << qMakePair(prompt, title);

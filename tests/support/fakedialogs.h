@@ -26,6 +26,13 @@ public:
     // Runs while the message is "up", before it is answered: lets a test act inside the modal wait.
     std::function<void(const MessageRequest&)> whileMessageShown;
 
+    // A message shown for later answer takes a scripted answer at once, as a person who answers before
+    // anything else happens; unscripted, it stays open until the test answers it with answerOpen().
+    qsizetype openMessages() const { return m_open.size(); }
+    QString openText(qsizetype index = 0) const { return m_open.at(index).first.text; }
+    //! The person answers the open message at `index`, the oldest by default.
+    void answerOpen(MessageAnswer answer, qsizetype index = 0);
+
     QList<MessageRequest> messages;
     QList<QPair<QString, QString>> inputs; //!< prompt, title
     QList<FileOpenRequest> fileOpens;
@@ -39,12 +46,14 @@ public:
 protected:
     MessageAnswer showMessage(const MessageRequest& request) override;
     QString showInput(const QString& prompt, const QString& title) override;
+    void showMessageLater(const MessageRequest& request, std::function<void(MessageAnswer)> answered) override;
     std::optional<QString> showFileOpen(const FileOpenRequest& request) override;
     std::optional<QString> showFileSave(const FileSaveRequest& request) override;
 
 private:
     QStringList* m_callLog;
     QQueue<MessageAnswer> m_messageAnswers;
+    QList<QPair<MessageRequest, std::function<void(MessageAnswer)>>> m_open;
     QQueue<QString> m_inputAnswers;
     QQueue<std::optional<QString>> m_fileAnswers;
     QQueue<std::optional<QString>> m_saveAnswers;
