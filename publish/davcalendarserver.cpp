@@ -85,6 +85,37 @@ QByteArray calendarRequest(const QString& displayName)
     return body;
 }
 
+// The address as the person reads it: no user name, query or fragment.
+QString address(const QUrl& url)
+{
+    return url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
+// Whether `url` is on the scheme, host and port of `origin` (a port left out is the scheme's own).
+bool sameOrigin(const QUrl& url, const QUrl& origin)
+{
+    const int defaultPort = url.scheme() == QLatin1String("https") ? 443 : 80;
+    return url.scheme() == origin.scheme() && url.host().compare(origin.host(), Qt::CaseInsensitive) == 0
+        && url.port(defaultPort) == origin.port(defaultPort);
+}
+
+// Why a request to `url`, away from the address the person gave, is not sent: its host named, so that
+// the person can give that address instead where the service keeps its calendars on another host.
+QString elsewhere(const QUrl& url, const QUrl& origin)
+{
+    if (url.host().compare(origin.host(), Qt::CaseInsensitive) != 0)
+        //: %1 a host (and port), %2 an address
+        return QCoreApplication::translate("CalendarServer",
+            "the server leads to another host, %1: refused, and nothing was sent there; if you trust it, give "
+            "%2 as the address instead")
+            .arg(url.port() < 0 ? url.host() : url.host() + QLatin1Char(':') + QString::number(url.port()),
+                address(url));
+    return QCoreApplication::translate("CalendarServer",
+        "the server leads to %1, another port or scheme than the address given: refused, and nothing was sent "
+        "there; if you trust it, give that address instead")
+        .arg(address(url));
+}
+
 bool strong(const QByteArray& etag)
 {
     return !etag.isEmpty() && !etag.startsWith("W/");
@@ -140,6 +171,7 @@ QString DavCalendarServer::refusal(const QUrl& url)
 
 DavCalendarServer::DavCalendarServer(Account account)
     : m_account(std::move(account))
+    , m_origin(m_account.collection)
 {
     // Items are named relative to the collection, which is a folder.
     useCollection(m_account.collection.toString());
@@ -164,6 +196,11 @@ DavCalendarServer::Response DavCalendarServer::send(const QByteArray& verb,
     const QString refused = refusal(url);
     if (!refused.isEmpty()) {
         response.failure = refused;
+        return response;
+    }
+    // Before the credentials go anywhere: a discovery answer may name any address.
+    if (!sameOrigin(url, m_origin)) {
+        response.failure = elsewhere(url, m_origin);
         return response;
     }
     QNetworkRequest request(url);
@@ -194,16 +231,15 @@ DavCalendarServer::Response DavCalendarServer::send(const QByteArray& verb,
         m_accepted = true;
     if (response.status >= 300 && response.status < 400) {
         const QUrl target = url.resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
-        if (target.host() == url.host() && target.port() == url.port() && target.scheme() == url.scheme()) {
+        if (sameOrigin(target, m_origin))
             response.redirect = target;
+        // Same host, other scheme or port (most often http sent on to https): the person may name it so.
+        if (target.host().compare(url.host(), Qt::CaseInsensitive) == 0)
             response.failure = QCoreApplication::translate(
                 "CalendarServer", "the server sent the request on to %1: give that URL instead")
-                                   .arg(target.toDisplayString());
-        } else {
-            response.failure = QCoreApplication::translate(
-                "CalendarServer", "the server sent the request on to another host, %1: refused")
-                                   .arg(target.host());
-        }
+                                   .arg(address(target));
+        else
+            response.failure = elsewhere(target, m_origin);
     } else if (response.status == 0) {
         switch (reply->error()) {
         case QNetworkReply::OperationCanceledError:
@@ -283,10 +319,10 @@ ICalendarServer::Location DavCalendarServer::locate()
     if (!home.path().endsWith(QLatin1Char('/')))
         home.setPath(home.path() + QLatin1Char('/'));
     const QUrl collection = home.resolved(QUrl(QString::fromLatin1(kSuiteCollection)));
-    if (const QString refused = refusal(collection); !refused.isEmpty() || collection.host() != url.host())
-        return fail(QCoreApplication::translate(
-            "CalendarServer", "the server names a calendar home on another host, %1: refused")
-                        .arg(collection.host()));
+    if (const QString refused = refusal(collection); !refused.isEmpty())
+        return fail(refused);
+    if (!sameOrigin(collection, m_origin))
+        return fail(elsewhere(collection, m_origin));
     return { Outcome::Done, {}, collection.toString() };
 }
 

@@ -44,10 +44,6 @@
         <translation>أحال الخادم الطلب إلى %1: أدخل ذلك العنوان بدلًا منه</translation>
     </message>
     <message>
-        <source>the server sent the request on to another host, %1: refused</source>
-        <translation>أحال الخادم الطلب إلى مضيف آخر، %1: مرفوض</translation>
-    </message>
-    <message>
         <source>the server did not answer within %1 s</source>
         <translation>لم يُجب الخادم خلال %1 ث</translation>
     </message>
@@ -68,10 +64,6 @@
         <translation>%1 ليست مجموعة تقويم، ولا يسمّي الخادم مجلد تقويم للمستخدم</translation>
     </message>
     <message>
-        <source>the server names a calendar home on another host, %1: refused</source>
-        <translation>يسمّي الخادم مجلد تقويم على مضيف آخر، %1: مرفوض</translation>
-    </message>
-    <message>
         <source>the server&apos;s listing cannot be read (%1)</source>
         <translation>تتعذّر قراءة قائمة الخادم (%1)</translation>
     </message>
@@ -90,6 +82,15 @@
     <message>
         <source>%1 was changed on the server</source>
         <translation>تغيّر %1 على الخادم</translation>
+    </message>
+    <message>
+        <source>the server leads to another host, %1: refused, and nothing was sent there; if you trust it, give %2 as the address instead</source>
+        <extracomment>%1 a host (and port), %2 an address</extracomment>
+        <translation>يحيل الخادم إلى مضيف آخر، %1: رُفض، ولم يُرسَل إليه شيء؛ إن كنت تثق به فأدخل %2 عنوانًا بدلًا من ذلك</translation>
+    </message>
+    <message>
+        <source>the server leads to %1, another port or scheme than the address given: refused, and nothing was sent there; if you trust it, give that address instead</source>
+        <translation>يحيل الخادم إلى %1، وهو منفذ أو بروتوكول غير الذي في العنوان المُعطى: رُفض، ولم يُرسَل إليه شيء؛ إن كنت تثق به فأدخل ذلك العنوان بدلًا من ذلك</translation>
     </message>
 </context>
 <context>

@@ -44,10 +44,6 @@
         <translation>der Server hat die Anfrage an %1 weitergeleitet: geben Sie stattdessen diese URL an</translation>
     </message>
     <message>
-        <source>the server sent the request on to another host, %1: refused</source>
-        <translation>der Server hat die Anfrage an einen anderen Host weitergeleitet, %1: abgelehnt</translation>
-    </message>
-    <message>
         <source>the server did not answer within %1 s</source>
         <translation>der Server hat nicht innerhalb von %1 s geantwortet</translation>
     </message>
@@ -68,10 +64,6 @@
         <translation>%1 ist keine Kalendersammlung, und der Server nennt kein Kalenderverzeichnis für den Benutzer</translation>
     </message>
     <message>
-        <source>the server names a calendar home on another host, %1: refused</source>
-        <translation>der Server nennt ein Kalenderverzeichnis auf einem anderen Host, %1: abgelehnt</translation>
-    </message>
-    <message>
         <source>the server&apos;s listing cannot be read (%1)</source>
         <translation>die Auflistung des Servers kann nicht gelesen werden (%1)</translation>
     </message>
@@ -90,6 +82,15 @@
     <message>
         <source>%1 was changed on the server</source>
         <translation>%1 wurde auf dem Server geändert</translation>
+    </message>
+    <message>
+        <source>the server leads to another host, %1: refused, and nothing was sent there; if you trust it, give %2 as the address instead</source>
+        <extracomment>%1 a host (and port), %2 an address</extracomment>
+        <translation>der Server verweist auf einen anderen Host, %1: abgelehnt, und dorthin wurde nichts gesendet; wenn Sie ihm vertrauen, geben Sie stattdessen %2 als Adresse an</translation>
+    </message>
+    <message>
+        <source>the server leads to %1, another port or scheme than the address given: refused, and nothing was sent there; if you trust it, give that address instead</source>
+        <translation>der Server verweist auf %1, einen anderen Port oder ein anderes Schema als die angegebene Adresse: abgelehnt, und dorthin wurde nichts gesendet; wenn Sie ihm vertrauen, geben Sie stattdessen diese Adresse an</translation>
     </message>
 </context>
 <context>

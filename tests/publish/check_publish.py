@@ -296,6 +296,7 @@ class Stub(http.server.BaseHTTPRequestHandler):
     test names."""
     mode = ""
     base = "/c/"
+    away = ""  # the other host or port that "principal-away" names
     items = {}
     requests = []
     first_at = None  # when the first request came (time.monotonic)
@@ -322,7 +323,7 @@ class Stub(http.server.BaseHTTPRequestHandler):
             return self.answer(500)
         if Stub.mode == "redirect":
             return self.answer(307, headers=[("Location", f"http://127.0.0.2:{self.server.server_port}/c/")])
-        if Stub.mode.startswith("wellknown") and not self.path.startswith(Stub.base):
+        if Stub.mode.startswith(("wellknown", "principal")) and not self.path.startswith(Stub.base):
             return self.discovery()
         name = self.path[len(Stub.base):]
         if self.command == "REPORT":
@@ -351,7 +352,13 @@ class Stub(http.server.BaseHTTPRequestHandler):
 
     def discovery(self):
         """A server that is no WebDAV at its root, its well-known address sent on to the user's principal
-        (on another host in "wellknown-away"), and the calendar home /home/ there."""
+        (on another host in "wellknown-away"), and the calendar home /home/ there; in "principal-away" its
+        root names a principal at Stub.away, another host or port."""
+        if Stub.mode == "principal-away" and self.path == "/":
+            return self.answer(207, (
+                '<?xml version="1.0"?><multistatus xmlns="DAV:"><response><href>/</href><propstat><prop>'
+                f"<current-user-principal><href>{Stub.away}p/alice/</href></current-user-principal></prop>"
+                "<status>HTTP/1.1 200 OK</status></propstat></response></multistatus>").encode())
         if self.path == "/.well-known/caldav":
             host = "127.0.0.2" if Stub.mode == "wellknown-away" else "127.0.0.1"
             return self.answer(301, headers=[("Location", f"http://{host}:{self.server.server_port}/p/alice/")])
@@ -367,11 +374,28 @@ class Stub(http.server.BaseHTTPRequestHandler):
     do_REPORT = do_PROPFIND = do_PUT = do_DELETE = do_MKCALENDAR = handle_one
 
 
-def start_stub():
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Stub)
+class Away(http.server.BaseHTTPRequestHandler):
+    """Another host or port a server may name: it only notes what reaches it, and answers as a principal
+    would."""
+    seen = []
+
+    def log_message(self, *args):
+        pass
+
+    def handle_one(self):
+        Away.seen.append((self.server.server_address, self.command, self.headers.get("Authorization")))
+        self.send_response(404)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+
+    do_GET = do_REPORT = do_PROPFIND = do_PUT = do_DELETE = do_MKCALENDAR = handle_one
+
+
+def start_stub(host="127.0.0.1", handler=None):
+    server = http.server.ThreadingHTTPServer((host, 0), handler or Stub)
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server, f"http://127.0.0.1:{server.server_port}/c/"
+    return server, f"http://{host}:{server.server_port}/c/"
 
 
 def case_stub():
@@ -416,15 +440,31 @@ def case_stub():
         os.remove(STATE)
         Stub.mode, Stub.items, Stub.requests = "wellknown-away", {}, []
         run = publish(expect=1)
-        assert "another host, 127.0.0.2: refused" in run.stderr, run.stderr
+        assert f"another host, 127.0.0.2:{server.server_port}: refused" in run.stderr, run.stderr
         assert state_bytes() is None and not Stub.items, Stub.requests
+
+        # A principal named on another host, or on another port of this one: refused before the user name,
+        # the password or anything else goes there, the address named so that the person may give it.
+        for host, message in [("127.0.0.2", "another host, 127.0.0.2:{port}: refused"),
+                              ("127.0.0.1", "http://127.0.0.1:{port}/p/alice/, another port or scheme")]:
+            away, away_url = start_stub(host, Away)
+            try:
+                Stub.mode, Stub.items, Stub.requests, Stub.away = "principal-away", {}, [], away_url[:-2]
+                Away.seen = []
+                configure(Url=url[:-len("c/")], User="alice", PasswordCommand="/bin/echo s3cret")
+                run = publish(expect=1)
+                assert message.format(port=away.server_port) in run.stderr, run.stderr
+                assert "s3cret" not in run.stderr and Away.seen == [], (Away.seen, run.stderr)
+                assert Stub.requests == ["PROPFIND"] and state_bytes() is None, Stub.requests
+            finally:
+                away.shutdown()
         Stub.base = "/c/"
 
         # Failures: each a clear message, nothing recorded.
         for mode, settings, message in [
             ("500", {}, "the server failed (500)"),
             ("stall", {"TimeoutSeconds": "0.5"}, "did not answer within 0.5 s"),
-            ("redirect", {}, "another host, 127.0.0.2: refused"),
+            ("redirect", {}, "another host, 127.0.0.2:"),
             ("", {"Url": "http://192.0.2.1/c/"}, "plain http is allowed only to this machine"),
         ]:
             Stub.mode, Stub.items, Stub.requests = mode, {}, []
