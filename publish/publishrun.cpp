@@ -20,6 +20,21 @@ std::chrono::milliseconds timeout()
     return std::chrono::milliseconds(qint64(PublishSettings::publishTimeout() * 1000));
 }
 
+// The password a command printed: its whole first line, with or without a final newline, a final CR LF or
+// LF removed and nothing else (keyring tools print no newline when their output is not a terminal).
+QString firstLine(const QByteArray& output, QString* error)
+{
+    QByteArray line = output;
+    if (const qsizetype end = output.indexOf('\n'); end >= 0) {
+        line.truncate(end);
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    if (line.isEmpty())
+        *error = QCoreApplication::translate("Publish", "the password command printed no password");
+    return QString::fromUtf8(line);
+}
+
 // The first line the command prints; empty with `error` set when it fails.
 QString passwordFrom(const QString& command, std::chrono::milliseconds timeout, QString* error)
 {
@@ -47,8 +62,7 @@ QString passwordFrom(const QString& command, std::chrono::milliseconds timeout, 
             = QCoreApplication::translate("Publish", "the password command failed (status %1)").arg(process.exitCode());
         return {};
     }
-    const QByteArray output = process.readAllStandardOutput();
-    return QString::fromUtf8(output.left(output.indexOf('\n')));
+    return firstLine(process.readAllStandardOutput(), error);
 }
 
 } // namespace

@@ -729,6 +729,10 @@
         <source>%1 added, %2 removed, %3 in the collection</source>
         <translation>أُضيف %1، وأُزيل %2، وفي المجموعة %3</translation>
     </message>
+    <message>
+        <source>the password command printed no password</source>
+        <translation>لم يطبع أمر كلمة المرور أي كلمة مرور</translation>
+    </message>
 </context>
 <context>
     <name>PublishDialog</name>

@@ -689,6 +689,10 @@
         <source>%1 added, %2 removed, %3 in the collection</source>
         <translation>%1 hinzugefügt, %2 entfernt, %3 in der Sammlung</translation>
     </message>
+    <message>
+        <source>the password command printed no password</source>
+        <translation>der Passwortbefehl hat kein Passwort ausgegeben</translation>
+    </message>
 </context>
 <context>
     <name>PublishDialog</name>

@@ -167,7 +167,8 @@ def case_radicale():
     url = f"http://127.0.0.1:{port}/alice/occasions/"
     auth = ("alice", "s3cret")
     try:
-        configure(Url=url, User="alice", PasswordCommand="/bin/echo s3cret")
+        # As secret-tool prints it: no final newline.
+        configure(Url=url, User="alice", PasswordCommand="printf s3cret")
         rows = [row for row, _ in TRICKY]
         write_list(rows)
         first = publish()

@@ -283,11 +283,47 @@ private slots:
         }
 
         secrets.passwords.clear();
+        writeSettings("[Publish]\nUrl=" + kUrl.toUtf8() + "\nUser=alice\n");
         QVERIFY(!PublishRun::fromSettings(secrets, &why));
         QCOMPARE(why,
             QStringLiteral("there is no password for alice: remember it in Brightdate's File > Publish to Calendar "
                            "Server, or set Publish/PasswordCommand in %1")
                 .arg(PublishSettings::filePath()));
+    }
+
+    // The password is the command's whole first line, as keyring tools print it: with or without a final
+    // newline, a final CR LF or LF removed and nothing else. None at all is refused before a request.
+    void passwordIsTheCommandsFirstLine_data()
+    {
+        QTest::addColumn<QByteArray>("command"); // as written in the settings file
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("why");
+        // The settings file reads "\\" as one backslash, which printf reads as an escape.
+        QTest::newRow("no final newline, as secret-tool prints") << QByteArray("printf s3cret") << "s3cret"
+                                                                 << "";
+        QTest::newRow("CR LF") << QByteArray("printf s3cret\\\\r\\\\n") << "s3cret"
+                               << "";
+        QTest::newRow("two lines, spaces kept")
+            << QByteArray("printf \\\\040s3\\\\040cret\\\\040\\\\nsecond\\\\n") << " s3 cret "
+            << "";
+        QTest::newRow("nothing printed") << QByteArray("true") << ""
+                                         << "the password command printed no password";
+        QTest::newRow("an empty line") << QByteArray("printf \\\\n") << ""
+                                       << "the password command printed no password";
+    }
+    void passwordIsTheCommandsFirstLine()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(QString, password);
+        QFETCH(QString, why);
+        writeSettings("[Publish]\nUrl=" + kUrl.toUtf8() + "\nUser=alice\nPasswordCommand=" + command + "\n");
+        FakeSecretStore secrets;
+        QString said;
+        const std::optional<PublishRun::Target> target = PublishRun::fromSettings(secrets, &said);
+        QCOMPARE(said, why);
+        QCOMPARE(bool(target), why.isEmpty());
+        if (target)
+            QCOMPARE(target->password, password);
     }
 };
 
