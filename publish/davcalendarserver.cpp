@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -121,6 +122,17 @@ bool strong(const QByteArray& etag)
     return !etag.isEmpty() && !etag.startsWith("W/");
 }
 
+// The ETag without its weakness, as a weak comparison compares it.
+QByteArray opaqueTag(const QByteArray& etag)
+{
+    return etag.startsWith("W/") ? etag.mid(2) : etag;
+}
+
+bool holdsControl(const QByteArray& value)
+{
+    return std::any_of(value.cbegin(), value.cend(), [](char c) { return uchar(c) < 0x20 || c == 0x7f; });
+}
+
 QString cancelledText()
 {
     return QCoreApplication::translate("CalendarServer", "the publish was cancelled");
@@ -197,6 +209,13 @@ DavCalendarServer::Response DavCalendarServer::send(const QByteArray& verb,
     if (!refused.isEmpty()) {
         response.failure = refused;
         return response;
+    }
+    // A record written before ETags were checked may still hold one that would break its header.
+    for (const auto& header : headers) {
+        if (holdsControl(header.second)) {
+            response.failure = QCoreApplication::translate("CalendarServer", "an ETag holds control characters");
+            return response;
+        }
     }
     // Before the credentials go anywhere: a discovery answer may name any address.
     if (!sameOrigin(url, m_origin)) {
@@ -425,16 +444,31 @@ ICalendarServer::Reply DavCalendarServer::create(const QString& name, const QByt
 
 ICalendarServer::Reply DavCalendarServer::remove(const QString& name, const QByteArray& etag)
 {
+    const QString changed = QCoreApplication::translate("CalendarServer", "%1 was changed on the server").arg(name);
+    QByteArray match = etag;
+    if (match.startsWith("W/")) {
+        // If-Match compares strongly, so a weak ETag never matches: the item is read again, and deleted
+        // with its strong ETag, or without one right after it was read as recorded.
+        const Response read = send("GET", itemUrl(name), {});
+        if (!read.failure.isEmpty())
+            return failed(read.failure);
+        if (read.status == 404)
+            return { Outcome::Done, {}, {} };
+        if (read.status != 200)
+            return failed(statusText(read));
+        if (opaqueTag(read.etag) != opaqueTag(match))
+            return { Outcome::Changed, changed, {} };
+        match = strong(read.etag) ? read.etag : QByteArray();
+    }
     QList<std::pair<QByteArray, QByteArray>> headers;
-    if (!etag.isEmpty())
-        headers.append({ "If-Match", etag });
+    if (!match.isEmpty())
+        headers.append({ "If-Match", match });
     const Response response = send("DELETE", itemUrl(name), headers);
     if (!response.failure.isEmpty())
         return failed(response.failure);
     if (response.status == 200 || response.status == 204 || response.status == 404)
         return { Outcome::Done, {}, {} };
     if (response.status == 412)
-        return { Outcome::Changed,
-            QCoreApplication::translate("CalendarServer", "%1 was changed on the server").arg(name), {} };
+        return { Outcome::Changed, changed, {} };
     return failed(statusText(response));
 }

@@ -92,6 +92,10 @@
         <source>the server leads to %1, another port or scheme than the address given: refused, and nothing was sent there; if you trust it, give that address instead</source>
         <translation>يحيل الخادم إلى %1، وهو منفذ أو بروتوكول غير الذي في العنوان المُعطى: رُفض، ولم يُرسَل إليه شيء؛ إن كنت تثق به فأدخل ذلك العنوان بدلًا من ذلك</translation>
     </message>
+    <message>
+        <source>an ETag holds control characters</source>
+        <translation>يحتوي وسم ETag على محارف تحكم</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -92,6 +92,10 @@
         <source>the server leads to %1, another port or scheme than the address given: refused, and nothing was sent there; if you trust it, give that address instead</source>
         <translation>der Server verweist auf %1, einen anderen Port oder ein anderes Schema als die angegebene Adresse: abgelehnt, und dorthin wurde nichts gesendet; wenn Sie ihm vertrauen, geben Sie stattdessen diese Adresse an</translation>
     </message>
+    <message>
+        <source>an ETag holds control characters</source>
+        <translation>ein ETag enthält Steuerzeichen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -300,6 +300,7 @@ class Stub(http.server.BaseHTTPRequestHandler):
     away = ""  # the other host or port that "principal-away" names
     items = {}
     requests = []
+    matches = []  # the If-Match of each DELETE
     first_at = None  # when the first request came (time.monotonic)
 
     def log_message(self, *args):
@@ -332,7 +333,8 @@ class Stub(http.server.BaseHTTPRequestHandler):
         if self.command == "PROPFIND":
             responses = "".join(
                 f"<d:response><d:href>{Stub.base}{n}</d:href><d:propstat><d:prop>"
-                + ("" if Stub.mode == "noetag" else f"<d:getetag>\"{etag}\"</d:getetag>")
+                + ("" if Stub.mode == "noetag" else
+                   f"<d:getetag>{'W/' if Stub.mode == 'weaklist' else ''}\"{etag}\"</d:getetag>")
                 + "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>"
                 for n, etag in Stub.items.items())
             return self.answer(207, ('<?xml version="1.0"?><d:multistatus xmlns:d="DAV:"><d:response>'
@@ -347,8 +349,16 @@ class Stub(http.server.BaseHTTPRequestHandler):
             headers = [("ETag", f'W/"{Stub.items[name]}"')] if Stub.mode == "weaketag" else []
             return self.answer(201, headers=headers)
         if self.command == "DELETE":
+            Stub.matches.append(self.headers.get("If-Match"))
+            # If-Match compares strongly: a weak ETag never matches.
+            if (self.headers.get("If-Match") or "").startswith("W/"):
+                return self.answer(412)
             Stub.items.pop(name, None)
             return self.answer(204)
+        if self.command == "GET":
+            if name not in Stub.items:
+                return self.answer(404)
+            return self.answer(200, b"BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n", [("ETag", f'W/"{Stub.items[name]}"')])
         return self.answer(405)
 
     def discovery(self):
@@ -372,7 +382,7 @@ class Stub(http.server.BaseHTTPRequestHandler):
                 "</response></multistatus>").encode())
         return self.answer(405)
 
-    do_REPORT = do_PROPFIND = do_PUT = do_DELETE = do_MKCALENDAR = handle_one
+    do_GET = do_REPORT = do_PROPFIND = do_PUT = do_DELETE = do_MKCALENDAR = handle_one
 
 
 class Away(http.server.BaseHTTPRequestHandler):
@@ -420,6 +430,18 @@ def case_stub():
             assert Stub.requests == ["REPORT", "PROPFIND"] if mode == "noetag" else len(Stub.requests) == 2, \
                 (mode, Stub.requests)
             os.remove(STATE)
+
+        # Weak ETags in the listing: never sent in If-Match (it compares strongly, so the delete could never
+        # succeed); the item is read again and deleted as read.
+        Stub.mode, Stub.items, Stub.requests, Stub.matches = "weaklist", {}, [], []
+        publish()
+        write_list(rows[1:])
+        Stub.requests = []
+        run = publish()
+        assert "0 added, 1 removed, 3 in the collection" in run.stdout, (run.stdout, run.stderr, Stub.requests)
+        assert Stub.matches == [None] and "GET" in Stub.requests, (Stub.matches, Stub.requests)
+        write_list(rows)
+        os.remove(STATE)
 
         # Every write refused with 412: the inventory once more, then a report, never a loop.
         Stub.mode, Stub.items, Stub.requests = "conflict", {}, []
