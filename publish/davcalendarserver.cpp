@@ -7,6 +7,7 @@
 #include <QHostAddress>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <memory>
@@ -15,6 +16,10 @@ namespace {
 
 using DavReader::kCalDav;
 using DavReader::kDav;
+// The largest answer read: a listing of 100,000 items is well below it.
+constexpr qsizetype kMaxAnswer = qsizetype(64) * 1024 * 1024;
+// A whole request ends within this many times the timeout, however slowly the server sends.
+constexpr int kCeilingTimes = 4;
 // The suite's collection in a calendar home, when the person gave the server rather than a collection.
 constexpr const char* kSuiteCollection = "zuduza/";
 
@@ -235,16 +240,50 @@ DavCalendarServer::Response DavCalendarServer::send(const QByteArray& verb,
     const std::unique_ptr<QNetworkReply> reply(m_network.sendCustomRequest(request, verb, body));
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // The transfer timeout counts only silence: a server dripping a byte at a time, or sending without
+    // end, is stopped by a ceiling on the whole request and a bound on the answer.
+    bool tooLarge = false;
+    const auto take = [&] {
+        if (!reply->isOpen())
+            return;
+        response.body += reply->read(kMaxAnswer + 1 - response.body.size());
+        if (response.body.size() > kMaxAnswer && !tooLarge) {
+            tooLarge = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, take);
+    bool tooLong = false;
+    QTimer ceiling;
+    ceiling.setSingleShot(true);
+    QObject::connect(&ceiling, &QTimer::timeout, &loop, [&] {
+        tooLong = true;
+        reply->abort();
+    });
+    ceiling.start(m_account.timeout * kCeilingTimes);
     m_current = reply.get();
     if (!reply->isFinished())
         loop.exec();
     m_current = nullptr;
+    ceiling.stop();
     if (m_cancelled) {
         response.failure = cancelledText();
         return response;
     }
+    if (tooLong) {
+        response.failure
+            = QCoreApplication::translate("CalendarServer", "the server did not finish answering within %1 s")
+                  .arg(double((m_account.timeout * kCeilingTimes).count()) / 1000.0);
+        return response;
+    }
+    take();
+    if (tooLarge) {
+        response.failure
+            = QCoreApplication::translate("CalendarServer", "the server's answer is larger than %1 MB: refused")
+                  .arg(kMaxAnswer / (1024 * 1024));
+        return response;
+    }
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    response.body = reply->readAll();
     response.etag = reply->rawHeader("ETag");
     if (response.status >= 200 && response.status < 300)
         m_accepted = true;

@@ -9,11 +9,15 @@
 #include "xdgbase.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 
 namespace PublishRun {
 
 namespace {
+
+// A password is a line; anything longer is no password.
+constexpr qsizetype kMaxPasswordOutput = qsizetype(64) * 1024;
 
 std::chrono::milliseconds timeout()
 {
@@ -51,10 +55,26 @@ QString passwordFrom(const QString& command, std::chrono::milliseconds timeout, 
                      .arg(words->constFirst());
         return {};
     }
-    if (!process.waitForFinished(int(timeout.count()))) {
+    // Read as it comes, with a bound: a command that prints without end is stopped, not kept in memory.
+    QByteArray output;
+    const QDeadlineTimer deadline(timeout);
+    for (;;) {
+        output += process.read(kMaxPasswordOutput + 1 - output.size());
+        if (output.size() > kMaxPasswordOutput || process.state() == QProcess::NotRunning)
+            break;
+        if (deadline.hasExpired()) {
+            process.kill();
+            process.waitForFinished();
+            *error = QCoreApplication::translate("Publish", "the password command did not end");
+            return {};
+        }
+        process.waitForReadyRead(int(deadline.remainingTime()));
+    }
+    if (output.size() > kMaxPasswordOutput) {
         process.kill();
         process.waitForFinished();
-        *error = QCoreApplication::translate("Publish", "the password command did not end");
+        *error = QCoreApplication::translate("Publish", "the password command printed more than %1 KiB")
+                     .arg(kMaxPasswordOutput / 1024);
         return {};
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
@@ -62,7 +82,7 @@ QString passwordFrom(const QString& command, std::chrono::milliseconds timeout, 
             = QCoreApplication::translate("Publish", "the password command failed (status %1)").arg(process.exitCode());
         return {};
     }
-    return firstLine(process.readAllStandardOutput(), error);
+    return firstLine(output, error);
 }
 
 } // namespace

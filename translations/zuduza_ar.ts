@@ -96,6 +96,14 @@
         <source>an ETag holds control characters</source>
         <translation>يحتوي وسم ETag على محارف تحكم</translation>
     </message>
+    <message>
+        <source>the server did not finish answering within %1 s</source>
+        <translation>لم يُنهِ الخادم إجابته خلال %1 ث</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is larger than %1 MB: refused</source>
+        <translation>إجابة الخادم أكبر من %1 ميغابايت: رُفضت</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -736,6 +744,10 @@
     <message>
         <source>the password command printed no password</source>
         <translation>لم يطبع أمر كلمة المرور أي كلمة مرور</translation>
+    </message>
+    <message>
+        <source>the password command printed more than %1 KiB</source>
+        <translation>طبع أمر كلمة المرور أكثر من %1 كيبيبايت</translation>
     </message>
 </context>
 <context>

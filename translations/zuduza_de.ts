@@ -96,6 +96,14 @@
         <source>an ETag holds control characters</source>
         <translation>ein ETag enthält Steuerzeichen</translation>
     </message>
+    <message>
+        <source>the server did not finish answering within %1 s</source>
+        <translation>der Server hat seine Antwort nicht innerhalb von %1 s beendet</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is larger than %1 MB: refused</source>
+        <translation>die Antwort des Servers ist größer als %1 MB: abgelehnt</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -696,6 +704,10 @@
     <message>
         <source>the password command printed no password</source>
         <translation>der Passwortbefehl hat kein Passwort ausgegeben</translation>
+    </message>
+    <message>
+        <source>the password command printed more than %1 KiB</source>
+        <translation>der Passwortbefehl hat mehr als %1 KiB ausgegeben</translation>
     </message>
 </context>
 <context>

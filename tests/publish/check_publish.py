@@ -323,6 +323,8 @@ class Stub(http.server.BaseHTTPRequestHandler):
         if Stub.mode == "stall":
             time.sleep(5)
             return self.answer(500)
+        if Stub.mode in ("drip", "endless"):
+            return self.without_end()
         if Stub.mode == "redirect":
             return self.answer(307, headers=[("Location", f"http://127.0.0.2:{self.server.server_port}/c/")])
         if Stub.mode.startswith(("wellknown", "principal")) and not self.path.startswith(Stub.base):
@@ -360,6 +362,25 @@ class Stub(http.server.BaseHTTPRequestHandler):
                 return self.answer(404)
             return self.answer(200, b"BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n", [("ETag", f'W/"{Stub.items[name]}"')])
         return self.answer(405)
+
+    def without_end(self):
+        """An answer that never ends: a byte every 0.2 s ("drip"), or as fast as it goes ("endless"); each
+        stops by itself after 30 s or 200 MB, or when the client goes."""
+        self.send_response(207)
+        self.send_header("Content-Type", "application/xml")
+        self.end_headers()
+        chunk = b"x" if Stub.mode == "drip" else b"<a/>" * 16384
+        sent, until = 0, time.monotonic() + 30
+        try:
+            while time.monotonic() < until and sent < 200 * 1024 * 1024:
+                self.wfile.write(chunk)
+                self.wfile.flush()
+                sent += len(chunk)
+                if Stub.mode == "drip":
+                    time.sleep(0.2)
+        except OSError:
+            pass
+        self.close_connection = True
 
     def discovery(self):
         """A server that is no WebDAV at its root, its well-known address sent on to the user's principal
@@ -486,8 +507,11 @@ def case_stub():
         # Failures: each a clear message, nothing recorded.
         for mode, settings, message in [
             ("500", {}, "the server failed (500)"),
-            ("stall", {"TimeoutSeconds": "0.5"}, "did not answer within 0.5 s"),
+            ("stall", {"TimeoutSeconds": "1"}, "did not answer within 1 s"),
             ("redirect", {}, "another host, 127.0.0.2:"),
+            # With a timeout of 1 s, each request ends within 4 s however the server sends.
+            ("drip", {"TimeoutSeconds": "1"}, "the server did not finish answering within 4 s"),
+            ("endless", {}, "the server's answer is larger than 64 MB: refused"),
             ("", {"Url": "http://192.0.2.1/c/"}, "plain http is allowed only to this machine"),
         ]:
             Stub.mode, Stub.items, Stub.requests = mode, {}, []

@@ -291,6 +291,29 @@ private slots:
                 .arg(PublishSettings::filePath()));
     }
 
+    // Whatever is written, the timeout is a wait that ends and is not zero: 1 s to an hour, 30 s when it
+    // is no number.
+    void timeoutIsClamped_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("chosen") << QByteArray("2.5") << 2.5;
+        QTest::newRow("inf") << QByteArray("inf") << 3600.0;
+        QTest::newRow("1e300") << QByteArray("1e300") << 3600.0;
+        QTest::newRow("3000000") << QByteArray("3000000") << 3600.0;
+        QTest::newRow("0.0001") << QByteArray("0.0001") << 1.0;
+        QTest::newRow("nan") << QByteArray("nan") << 30.0;
+        QTest::newRow("no number") << QByteArray("soon") << 30.0;
+    }
+    void timeoutIsClamped()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(double, seconds);
+        writeSettings("[Publish]\nTimeoutSeconds=" + written + "\n");
+        QCOMPARE(PublishSettings::publishTimeout(), seconds);
+        QCOMPARE(PublishRun::fromFields(kUrl, {}, {}).timeout, std::chrono::milliseconds(qint64(seconds * 1000)));
+    }
+
     // The password is the command's whole first line, as keyring tools print it: with or without a final
     // newline, a final CR LF or LF removed and nothing else. None at all is refused before a request.
     void passwordIsTheCommandsFirstLine_data()
@@ -310,6 +333,9 @@ private slots:
                                          << "the password command printed no password";
         QTest::newRow("an empty line") << QByteArray("printf \\\\n") << ""
                                        << "the password command printed no password";
+        // Read with a bound: a command that prints without end is stopped at once, not at the timeout.
+        QTest::newRow("endless") << QByteArray("cat /dev/zero") << ""
+                                 << "the password command printed more than 64 KiB";
     }
     void passwordIsTheCommandsFirstLine()
     {
