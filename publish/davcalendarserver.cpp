@@ -462,6 +462,12 @@ ICalendarServer::Reply DavCalendarServer::makeCollection(const QString& displayN
         { { "Content-Type", "application/xml; charset=utf-8" } }, calendarRequest(displayName));
     if (response.failure.isEmpty() && (response.status == 201 || response.status == 200))
         return { Outcome::Done, {}, {} };
+    // Radicale answers so when the user's home does not exist yet (no login so far, or no authentication).
+    if (response.failure.isEmpty() && response.status == 409)
+        return failed(QCoreApplication::translate("CalendarServer",
+            "the collection cannot be made: the folder above %1 does not exist on the server (409); give the "
+            "server's address instead, so that your calendar home is found")
+                          .arg(address(m_account.collection)));
     return failed(
         QCoreApplication::translate("CalendarServer", "the collection cannot be made: %1").arg(statusText(response)));
 }

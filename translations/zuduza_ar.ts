@@ -104,6 +104,10 @@
         <source>the server&apos;s answer is larger than %1 MB: refused</source>
         <translation>إجابة الخادم أكبر من %1 ميغابايت: رُفضت</translation>
     </message>
+    <message>
+        <source>the collection cannot be made: the folder above %1 does not exist on the server (409); give the server&apos;s address instead, so that your calendar home is found</source>
+        <translation>لا يمكن إنشاء المجموعة: المجلد الذي فوق %1 غير موجود على الخادم (409)؛ أدخل عنوان الخادم بدلًا من ذلك ليُعثر على مجلد تقاويمك</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -104,6 +104,10 @@
         <source>the server&apos;s answer is larger than %1 MB: refused</source>
         <translation>die Antwort des Servers ist größer als %1 MB: abgelehnt</translation>
     </message>
+    <message>
+        <source>the collection cannot be made: the folder above %1 does not exist on the server (409); give the server&apos;s address instead, so that your calendar home is found</source>
+        <translation>die Sammlung kann nicht angelegt werden: der Ordner über %1 existiert auf dem Server nicht (409); geben Sie stattdessen die Adresse des Servers an, damit Ihr Kalenderverzeichnis gefunden wird</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

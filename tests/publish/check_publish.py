@@ -323,6 +323,8 @@ class Stub(http.server.BaseHTTPRequestHandler):
         if Stub.mode == "stall":
             time.sleep(5)
             return self.answer(500)
+        if Stub.mode == "nohome":
+            return self.answer(409 if self.command == "MKCALENDAR" else 404)
         if Stub.mode in ("drip", "endless"):
             return self.without_end()
         if Stub.mode == "redirect":
@@ -512,6 +514,7 @@ def case_stub():
             # With a timeout of 1 s, each request ends within 4 s however the server sends.
             ("drip", {"TimeoutSeconds": "1"}, "the server did not finish answering within 4 s"),
             ("endless", {}, "the server's answer is larger than 64 MB: refused"),
+            ("nohome", {}, "the folder above " + url + " does not exist on the server (409); give the server's address"),
             ("", {"Url": "http://192.0.2.1/c/"}, "plain http is allowed only to this machine"),
         ]:
             Stub.mode, Stub.items, Stub.requests = mode, {}, []
@@ -519,7 +522,7 @@ def case_stub():
             run = publish(expect=1)
             assert message in run.stderr, (mode, run.stderr)
             assert state_bytes() is None, mode
-            assert len(Stub.requests) <= 1, (mode, Stub.requests)
+            assert len(Stub.requests) <= (4 if mode == "nohome" else 1), (mode, Stub.requests)
     finally:
         server.shutdown()
     print("stub: ok")
