@@ -280,7 +280,7 @@ DavCalendarServer::Response DavCalendarServer::send(const QByteArray& verb,
     if (tooLarge) {
         response.failure
             = QCoreApplication::translate("CalendarServer", "the server's answer is larger than %1 MB: refused")
-                  .arg(kMaxAnswer / (1024 * 1024));
+                  .arg(kMaxAnswer / (qsizetype(1024) * 1024));
         return response;
     }
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
