@@ -246,7 +246,8 @@ DavCalendarServer::Response DavCalendarServer::send(const QByteArray& verb,
     const auto take = [&] {
         if (!reply->isOpen())
             return;
-        response.body += reply->read(kMaxAnswer + 1 - response.body.size());
+        // What is there, not the whole bound: read() makes room for as much as it is allowed.
+        response.body += reply->read(std::min(reply->bytesAvailable(), kMaxAnswer + 1 - response.body.size()));
         if (response.body.size() > kMaxAnswer && !tooLarge) {
             tooLarge = true;
             reply->abort();

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <algorithm>
 
 namespace PublishRun {
 
@@ -59,7 +60,7 @@ QString passwordFrom(const QString& command, std::chrono::milliseconds timeout, 
     QByteArray output;
     const QDeadlineTimer deadline(timeout);
     for (;;) {
-        output += process.read(kMaxPasswordOutput + 1 - output.size());
+        output += process.read(std::min(process.bytesAvailable(), kMaxPasswordOutput + 1 - output.size()));
         if (output.size() > kMaxPasswordOutput || process.state() == QProcess::NotRunning)
             break;
         if (deadline.hasExpired()) {
