@@ -16,6 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(listing.readable == listing.error.isEmpty());
     for (const ICalendarServer::Item& item : listing.items) {
         FUZZ_CHECK(!item.name.isEmpty() && !item.name.contains(QLatin1Char('/')));
+        // No ETag that would break the header it is sent back in.
+        for (const char c : item.etag)
+            FUZZ_CHECK(uchar(c) >= 0x20 && c != 0x7f);
         // The item's own URL, made as the client makes it, is the collection's and the name's.
         const QUrl itemUrl = collection.resolved(QUrl(QString::fromLatin1(QUrl::toPercentEncoding(item.name))));
         FUZZ_CHECK(itemUrl.path(QUrl::FullyDecoded) == collectionPath + item.name);

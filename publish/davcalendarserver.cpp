@@ -7,13 +7,19 @@
 #include <QHostAddress>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 using DavReader::kCalDav;
 using DavReader::kDav;
+// The largest answer read: a listing of 100,000 items is well below it.
+constexpr qsizetype kMaxAnswer = qsizetype(64) * 1024 * 1024;
+// A whole request ends within this many times the timeout, however slowly the server sends.
+constexpr int kCeilingTimes = 4;
 // The suite's collection in a calendar home, when the person gave the server rather than a collection.
 constexpr const char* kSuiteCollection = "zuduza/";
 
@@ -85,9 +91,51 @@ QByteArray calendarRequest(const QString& displayName)
     return body;
 }
 
+// The address as the person reads it: no user name, query or fragment.
+QString address(const QUrl& url)
+{
+    return url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
+// Whether `url` is on the scheme, host and port of `origin` (a port left out is the scheme's own).
+bool sameOrigin(const QUrl& url, const QUrl& origin)
+{
+    const int defaultPort = url.scheme() == QLatin1String("https") ? 443 : 80;
+    return url.scheme() == origin.scheme() && url.host().compare(origin.host(), Qt::CaseInsensitive) == 0
+        && url.port(defaultPort) == origin.port(defaultPort);
+}
+
+// Why a request to `url`, away from the address the person gave, is not sent: its host named, so that
+// the person can give that address instead where the service keeps its calendars on another host.
+QString elsewhere(const QUrl& url, const QUrl& origin)
+{
+    if (url.host().compare(origin.host(), Qt::CaseInsensitive) != 0)
+        //: %1 a host (and port), %2 an address
+        return QCoreApplication::translate("CalendarServer",
+            "the server leads to another host, %1: refused, and nothing was sent there; if you trust it, give "
+            "%2 as the address instead")
+            .arg(url.port() < 0 ? url.host() : url.host() + QLatin1Char(':') + QString::number(url.port()),
+                address(url));
+    return QCoreApplication::translate("CalendarServer",
+        "the server leads to %1, another port or scheme than the address given: refused, and nothing was sent "
+        "there; if you trust it, give that address instead")
+        .arg(address(url));
+}
+
 bool strong(const QByteArray& etag)
 {
     return !etag.isEmpty() && !etag.startsWith("W/");
+}
+
+// The ETag without its weakness, as a weak comparison compares it.
+QByteArray opaqueTag(const QByteArray& etag)
+{
+    return etag.startsWith("W/") ? etag.mid(2) : etag;
+}
+
+bool holdsControl(const QByteArray& value)
+{
+    return std::any_of(value.cbegin(), value.cend(), [](char c) { return uchar(c) < 0x20 || c == 0x7f; });
 }
 
 QString cancelledText()
@@ -140,6 +188,7 @@ QString DavCalendarServer::refusal(const QUrl& url)
 
 DavCalendarServer::DavCalendarServer(Account account)
     : m_account(std::move(account))
+    , m_origin(m_account.collection)
 {
     // Items are named relative to the collection, which is a folder.
     useCollection(m_account.collection.toString());
@@ -166,6 +215,18 @@ DavCalendarServer::Response DavCalendarServer::send(const QByteArray& verb,
         response.failure = refused;
         return response;
     }
+    // A record written before ETags were checked may still hold one that would break its header.
+    for (const auto& header : headers) {
+        if (holdsControl(header.second)) {
+            response.failure = QCoreApplication::translate("CalendarServer", "an ETag holds control characters");
+            return response;
+        }
+    }
+    // Before the credentials go anywhere: a discovery answer may name any address.
+    if (!sameOrigin(url, m_origin)) {
+        response.failure = elsewhere(url, m_origin);
+        return response;
+    }
     QNetworkRequest request(url);
     request.setTransferTimeout(int(m_account.timeout.count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -179,31 +240,65 @@ DavCalendarServer::Response DavCalendarServer::send(const QByteArray& verb,
     const std::unique_ptr<QNetworkReply> reply(m_network.sendCustomRequest(request, verb, body));
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // The transfer timeout counts only silence: a server dripping a byte at a time, or sending without
+    // end, is stopped by a ceiling on the whole request and a bound on the answer.
+    bool tooLarge = false;
+    const auto take = [&] {
+        if (!reply->isOpen())
+            return;
+        // What is there, not the whole bound: read() makes room for as much as it is allowed.
+        response.body += reply->read(std::min(reply->bytesAvailable(), kMaxAnswer + 1 - response.body.size()));
+        if (response.body.size() > kMaxAnswer && !tooLarge) {
+            tooLarge = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, take);
+    bool tooLong = false;
+    QTimer ceiling;
+    ceiling.setSingleShot(true);
+    QObject::connect(&ceiling, &QTimer::timeout, &loop, [&] {
+        tooLong = true;
+        reply->abort();
+    });
+    ceiling.start(m_account.timeout * kCeilingTimes);
     m_current = reply.get();
     if (!reply->isFinished())
         loop.exec();
     m_current = nullptr;
+    ceiling.stop();
     if (m_cancelled) {
         response.failure = cancelledText();
         return response;
     }
+    if (tooLong) {
+        response.failure
+            = QCoreApplication::translate("CalendarServer", "the server did not finish answering within %1 s")
+                  .arg(double((m_account.timeout * kCeilingTimes).count()) / 1000.0);
+        return response;
+    }
+    take();
+    if (tooLarge) {
+        response.failure
+            = QCoreApplication::translate("CalendarServer", "the server's answer is larger than %1 MB: refused")
+                  .arg(kMaxAnswer / (qsizetype(1024) * 1024));
+        return response;
+    }
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    response.body = reply->readAll();
     response.etag = reply->rawHeader("ETag");
     if (response.status >= 200 && response.status < 300)
         m_accepted = true;
     if (response.status >= 300 && response.status < 400) {
         const QUrl target = url.resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
-        if (target.host() == url.host() && target.port() == url.port() && target.scheme() == url.scheme()) {
+        if (sameOrigin(target, m_origin))
             response.redirect = target;
+        // Same host, other scheme or port (most often http sent on to https): the person may name it so.
+        if (target.host().compare(url.host(), Qt::CaseInsensitive) == 0)
             response.failure = QCoreApplication::translate(
                 "CalendarServer", "the server sent the request on to %1: give that URL instead")
-                                   .arg(target.toDisplayString());
-        } else {
-            response.failure = QCoreApplication::translate(
-                "CalendarServer", "the server sent the request on to another host, %1: refused")
-                                   .arg(target.host());
-        }
+                                   .arg(address(target));
+        else
+            response.failure = elsewhere(target, m_origin);
     } else if (response.status == 0) {
         switch (reply->error()) {
         case QNetworkReply::OperationCanceledError:
@@ -283,10 +378,10 @@ ICalendarServer::Location DavCalendarServer::locate()
     if (!home.path().endsWith(QLatin1Char('/')))
         home.setPath(home.path() + QLatin1Char('/'));
     const QUrl collection = home.resolved(QUrl(QString::fromLatin1(kSuiteCollection)));
-    if (const QString refused = refusal(collection); !refused.isEmpty() || collection.host() != url.host())
-        return fail(QCoreApplication::translate(
-            "CalendarServer", "the server names a calendar home on another host, %1: refused")
-                        .arg(collection.host()));
+    if (const QString refused = refusal(collection); !refused.isEmpty())
+        return fail(refused);
+    if (!sameOrigin(collection, m_origin))
+        return fail(elsewhere(collection, m_origin));
     return { Outcome::Done, {}, collection.toString() };
 }
 
@@ -368,6 +463,12 @@ ICalendarServer::Reply DavCalendarServer::makeCollection(const QString& displayN
         { { "Content-Type", "application/xml; charset=utf-8" } }, calendarRequest(displayName));
     if (response.failure.isEmpty() && (response.status == 201 || response.status == 200))
         return { Outcome::Done, {}, {} };
+    // Radicale answers so when the user's home does not exist yet (no login so far, or no authentication).
+    if (response.failure.isEmpty() && response.status == 409)
+        return failed(QCoreApplication::translate("CalendarServer",
+            "the collection cannot be made: the folder above %1 does not exist on the server (409); give the "
+            "server's address instead, so that your calendar home is found")
+                          .arg(address(m_account.collection)));
     return failed(
         QCoreApplication::translate("CalendarServer", "the collection cannot be made: %1").arg(statusText(response)));
 }
@@ -389,16 +490,31 @@ ICalendarServer::Reply DavCalendarServer::create(const QString& name, const QByt
 
 ICalendarServer::Reply DavCalendarServer::remove(const QString& name, const QByteArray& etag)
 {
+    const QString changed = QCoreApplication::translate("CalendarServer", "%1 was changed on the server").arg(name);
+    QByteArray match = etag;
+    if (match.startsWith("W/")) {
+        // If-Match compares strongly, so a weak ETag never matches: the item is read again, and deleted
+        // with its strong ETag, or without one right after it was read as recorded.
+        const Response read = send("GET", itemUrl(name), {});
+        if (!read.failure.isEmpty())
+            return failed(read.failure);
+        if (read.status == 404)
+            return { Outcome::Done, {}, {} };
+        if (read.status != 200)
+            return failed(statusText(read));
+        if (opaqueTag(read.etag) != opaqueTag(match))
+            return { Outcome::Changed, changed, {} };
+        match = strong(read.etag) ? read.etag : QByteArray();
+    }
     QList<std::pair<QByteArray, QByteArray>> headers;
-    if (!etag.isEmpty())
-        headers.append({ "If-Match", etag });
+    if (!match.isEmpty())
+        headers.append({ "If-Match", match });
     const Response response = send("DELETE", itemUrl(name), headers);
     if (!response.failure.isEmpty())
         return failed(response.failure);
     if (response.status == 200 || response.status == 204 || response.status == 404)
         return { Outcome::Done, {}, {} };
     if (response.status == 412)
-        return { Outcome::Changed,
-            QCoreApplication::translate("CalendarServer", "%1 was changed on the server").arg(name), {} };
+        return { Outcome::Changed, changed, {} };
     return failed(statusText(response));
 }

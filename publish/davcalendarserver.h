@@ -8,8 +8,9 @@
 
 // A calendar collection reached with Qt Network. Each request waits on its own event loop, at most the
 // timeout without a byte moving. Basic authentication is sent with every request, so the URL must be
-// https (certificates verified, as Qt does unless told otherwise) or plain http to this machine; a
-// redirect is never followed.
+// https (certificates verified, as Qt does unless told otherwise) or plain http to this machine, and
+// every request stays on the scheme, host and port of the URL given: an address a server names elsewhere
+// (a redirect, the principal, the calendar home) is refused before anything is sent there.
 class DavCalendarServer final : public ICalendarServer
 {
 public:
@@ -42,7 +43,7 @@ public:
         QByteArray body;
         QByteArray etag;
         QString failure; //!< why no usable answer came: the network's error, a redirect, a timeout
-        QUrl redirect; //!< where a redirect to the same host leads
+        QUrl redirect; //!< where a redirect to the same scheme, host and port leads
     };
 
 private:
@@ -56,6 +57,7 @@ private:
     QUrl itemUrl(const QString& name) const;
 
     Account m_account;
+    QUrl m_origin; //!< the URL the person gave: every request goes to its scheme, host and port
     QNetworkAccessManager m_network;
     int m_requests = 0;
     bool m_accepted = false;

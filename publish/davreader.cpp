@@ -1,7 +1,9 @@
 #include "davreader.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace DavReader {
 
@@ -74,6 +76,9 @@ Listing readListing(const QByteArray& body, const QUrl& collection)
             } else if (name == QLatin1String("getetag")) {
                 etag = xml.readElementText().trimmed().toUtf8();
                 path.removeLast();
+                // An ETag goes into a request's header later: a CR LF there would add headers of its own.
+                if (std::any_of(etag.cbegin(), etag.cend(), [](char c) { return uchar(c) < 0x20 || c == 0x7f; }))
+                    xml.raiseError(QCoreApplication::translate("CalendarServer", "an ETag holds control characters"));
             } else if (name == QLatin1String("status") && path.size() == 3) {
                 itemStatus = statusCode(xml.readElementText().trimmed());
                 path.removeLast();

@@ -37,7 +37,9 @@ struct Listing
     // itself, subcollections and what lies elsewhere are left out. An item whose status is 404 is gone.
     QList<ICalendarServer::Item> items;
     QByteArray token; //!< the listing's sync token; empty when it has none
-    bool readable = true; //!< false when the XML cannot be read to its end; the items before the fault are kept
+    //! false when the XML cannot be read to its end, or an ETag holds control characters; the items
+    //! before the fault are kept
+    bool readable = true;
     QString error; //!< why not, in the XML reader's words
 };
 

@@ -9,15 +9,35 @@
 #include "xdgbase.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <algorithm>
 
 namespace PublishRun {
 
 namespace {
 
+// A password is a line; anything longer is no password.
+constexpr qsizetype kMaxPasswordOutput = qsizetype(64) * 1024;
+
 std::chrono::milliseconds timeout()
 {
     return std::chrono::milliseconds(qint64(PublishSettings::publishTimeout() * 1000));
+}
+
+// The password a command printed: its whole first line, with or without a final newline, a final CR LF or
+// LF removed and nothing else (keyring tools print no newline when their output is not a terminal).
+QString firstLine(const QByteArray& output, QString* error)
+{
+    QByteArray line = output;
+    if (const qsizetype end = output.indexOf('\n'); end >= 0) {
+        line.truncate(end);
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    if (line.isEmpty())
+        *error = QCoreApplication::translate("Publish", "the password command printed no password");
+    return QString::fromUtf8(line);
 }
 
 // The first line the command prints; empty with `error` set when it fails.
@@ -36,10 +56,26 @@ QString passwordFrom(const QString& command, std::chrono::milliseconds timeout, 
                      .arg(words->constFirst());
         return {};
     }
-    if (!process.waitForFinished(int(timeout.count()))) {
+    // Read as it comes, with a bound: a command that prints without end is stopped, not kept in memory.
+    QByteArray output;
+    const QDeadlineTimer deadline(timeout);
+    for (;;) {
+        output += process.read(std::min(process.bytesAvailable(), kMaxPasswordOutput + 1 - output.size()));
+        if (output.size() > kMaxPasswordOutput || process.state() == QProcess::NotRunning)
+            break;
+        if (deadline.hasExpired()) {
+            process.kill();
+            process.waitForFinished();
+            *error = QCoreApplication::translate("Publish", "the password command did not end");
+            return {};
+        }
+        process.waitForReadyRead(int(deadline.remainingTime()));
+    }
+    if (output.size() > kMaxPasswordOutput) {
         process.kill();
         process.waitForFinished();
-        *error = QCoreApplication::translate("Publish", "the password command did not end");
+        *error = QCoreApplication::translate("Publish", "the password command printed more than %1 KiB")
+                     .arg(kMaxPasswordOutput / 1024);
         return {};
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
@@ -47,8 +83,7 @@ QString passwordFrom(const QString& command, std::chrono::milliseconds timeout, 
             = QCoreApplication::translate("Publish", "the password command failed (status %1)").arg(process.exitCode());
         return {};
     }
-    const QByteArray output = process.readAllStandardOutput();
-    return QString::fromUtf8(output.left(output.indexOf('\n')));
+    return firstLine(output, error);
 }
 
 } // namespace

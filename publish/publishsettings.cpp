@@ -3,6 +3,9 @@
 #include "onoffsetting.h"
 #include "settingsfile.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace PublishSettings {
 
 namespace {
@@ -11,6 +14,8 @@ const QString kUserKey = QStringLiteral("Publish/User");
 const QString kPasswordCommandKey = QStringLiteral("Publish/PasswordCommand");
 const QString kTimeoutKey = QStringLiteral("Publish/TimeoutSeconds");
 constexpr double kDefaultTimeout = 30;
+constexpr double kShortestTimeout = 1;
+constexpr double kLongestTimeout = 3600;
 const OnOffSetting kAtLogin(QStringLiteral("Publish/AtLogin"));
 } // namespace
 
@@ -43,7 +48,10 @@ double publishTimeout()
 {
     bool ok = false;
     const double seconds = SettingsFile::value(kTimeoutKey).toDouble(&ok);
-    return ok && seconds > 0 ? seconds : kDefaultTimeout;
+    // Whatever is written (inf, 1e300, 0.0001), a wait that ends and is not zero.
+    if (!ok || std::isnan(seconds))
+        return kDefaultTimeout;
+    return std::clamp(seconds, kShortestTimeout, kLongestTimeout);
 }
 
 bool publishAtLogin()

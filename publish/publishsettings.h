@@ -17,7 +17,8 @@ QString publishUser();
 QString publishPasswordCommand();
 // The collection and user name chosen in Brightdate's Publish window.
 bool setPublishAccount(const QString& url, const QString& user, QString* error = nullptr);
-// How long a publish waits on a server that sends nothing, in seconds: 30 unless chosen.
+// How long a publish waits on a server that sends nothing, in seconds: 30 unless chosen, and never less
+// than 1 or more than 3600 whatever is written.
 double publishTimeout();
 bool publishAtLogin(); //!< Nudgeling's pass publishes after its reminders; off unless chosen
 bool setPublishAtLogin(bool on, QString* error = nullptr);

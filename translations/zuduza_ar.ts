@@ -44,10 +44,6 @@
         <translation>أحال الخادم الطلب إلى %1: أدخل ذلك العنوان بدلًا منه</translation>
     </message>
     <message>
-        <source>the server sent the request on to another host, %1: refused</source>
-        <translation>أحال الخادم الطلب إلى مضيف آخر، %1: مرفوض</translation>
-    </message>
-    <message>
         <source>the server did not answer within %1 s</source>
         <translation>لم يُجب الخادم خلال %1 ث</translation>
     </message>
@@ -68,10 +64,6 @@
         <translation>%1 ليست مجموعة تقويم، ولا يسمّي الخادم مجلد تقويم للمستخدم</translation>
     </message>
     <message>
-        <source>the server names a calendar home on another host, %1: refused</source>
-        <translation>يسمّي الخادم مجلد تقويم على مضيف آخر، %1: مرفوض</translation>
-    </message>
-    <message>
         <source>the server&apos;s listing cannot be read (%1)</source>
         <translation>تتعذّر قراءة قائمة الخادم (%1)</translation>
     </message>
@@ -90,6 +82,31 @@
     <message>
         <source>%1 was changed on the server</source>
         <translation>تغيّر %1 على الخادم</translation>
+    </message>
+    <message>
+        <source>the server leads to another host, %1: refused, and nothing was sent there; if you trust it, give %2 as the address instead</source>
+        <extracomment>%1 a host (and port), %2 an address</extracomment>
+        <translation>يحيل الخادم إلى مضيف آخر، %1: رُفض، ولم يُرسَل إليه شيء؛ إن كنت تثق به فأدخل %2 عنوانًا بدلًا من ذلك</translation>
+    </message>
+    <message>
+        <source>the server leads to %1, another port or scheme than the address given: refused, and nothing was sent there; if you trust it, give that address instead</source>
+        <translation>يحيل الخادم إلى %1، وهو منفذ أو بروتوكول غير الذي في العنوان المُعطى: رُفض، ولم يُرسَل إليه شيء؛ إن كنت تثق به فأدخل ذلك العنوان بدلًا من ذلك</translation>
+    </message>
+    <message>
+        <source>an ETag holds control characters</source>
+        <translation>يحتوي وسم ETag على محارف تحكم</translation>
+    </message>
+    <message>
+        <source>the server did not finish answering within %1 s</source>
+        <translation>لم يُنهِ الخادم إجابته خلال %1 ث</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is larger than %1 MB: refused</source>
+        <translation>إجابة الخادم أكبر من %1 ميغابايت: رُفضت</translation>
+    </message>
+    <message>
+        <source>the collection cannot be made: the folder above %1 does not exist on the server (409); give the server&apos;s address instead, so that your calendar home is found</source>
+        <translation>لا يمكن إنشاء المجموعة: المجلد الذي فوق %1 غير موجود على الخادم (409)؛ أدخل عنوان الخادم بدلًا من ذلك ليُعثر على مجلد تقاويمك</translation>
     </message>
 </context>
 <context>
@@ -732,6 +749,14 @@
     <message>
         <source>%1 added, %2 removed, %3 in the collection</source>
         <translation>أُضيف %1، وأُزيل %2، وفي المجموعة %3</translation>
+    </message>
+    <message>
+        <source>the password command printed no password</source>
+        <translation>لم يطبع أمر كلمة المرور أي كلمة مرور</translation>
+    </message>
+    <message>
+        <source>the password command printed more than %1 KiB</source>
+        <translation>طبع أمر كلمة المرور أكثر من %1 كيبيبايت</translation>
     </message>
 </context>
 <context>

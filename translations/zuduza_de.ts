@@ -44,10 +44,6 @@
         <translation>der Server hat die Anfrage an %1 weitergeleitet: geben Sie stattdessen diese URL an</translation>
     </message>
     <message>
-        <source>the server sent the request on to another host, %1: refused</source>
-        <translation>der Server hat die Anfrage an einen anderen Host weitergeleitet, %1: abgelehnt</translation>
-    </message>
-    <message>
         <source>the server did not answer within %1 s</source>
         <translation>der Server hat nicht innerhalb von %1 s geantwortet</translation>
     </message>
@@ -68,10 +64,6 @@
         <translation>%1 ist keine Kalendersammlung, und der Server nennt kein Kalenderverzeichnis für den Benutzer</translation>
     </message>
     <message>
-        <source>the server names a calendar home on another host, %1: refused</source>
-        <translation>der Server nennt ein Kalenderverzeichnis auf einem anderen Host, %1: abgelehnt</translation>
-    </message>
-    <message>
         <source>the server&apos;s listing cannot be read (%1)</source>
         <translation>die Auflistung des Servers kann nicht gelesen werden (%1)</translation>
     </message>
@@ -90,6 +82,31 @@
     <message>
         <source>%1 was changed on the server</source>
         <translation>%1 wurde auf dem Server geändert</translation>
+    </message>
+    <message>
+        <source>the server leads to another host, %1: refused, and nothing was sent there; if you trust it, give %2 as the address instead</source>
+        <extracomment>%1 a host (and port), %2 an address</extracomment>
+        <translation>der Server verweist auf einen anderen Host, %1: abgelehnt, und dorthin wurde nichts gesendet; wenn Sie ihm vertrauen, geben Sie stattdessen %2 als Adresse an</translation>
+    </message>
+    <message>
+        <source>the server leads to %1, another port or scheme than the address given: refused, and nothing was sent there; if you trust it, give that address instead</source>
+        <translation>der Server verweist auf %1, einen anderen Port oder ein anderes Schema als die angegebene Adresse: abgelehnt, und dorthin wurde nichts gesendet; wenn Sie ihm vertrauen, geben Sie stattdessen diese Adresse an</translation>
+    </message>
+    <message>
+        <source>an ETag holds control characters</source>
+        <translation>ein ETag enthält Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the server did not finish answering within %1 s</source>
+        <translation>der Server hat seine Antwort nicht innerhalb von %1 s beendet</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is larger than %1 MB: refused</source>
+        <translation>die Antwort des Servers ist größer als %1 MB: abgelehnt</translation>
+    </message>
+    <message>
+        <source>the collection cannot be made: the folder above %1 does not exist on the server (409); give the server&apos;s address instead, so that your calendar home is found</source>
+        <translation>die Sammlung kann nicht angelegt werden: der Ordner über %1 existiert auf dem Server nicht (409); geben Sie stattdessen die Adresse des Servers an, damit Ihr Kalenderverzeichnis gefunden wird</translation>
     </message>
 </context>
 <context>
@@ -692,6 +709,14 @@
     <message>
         <source>%1 added, %2 removed, %3 in the collection</source>
         <translation>%1 hinzugefügt, %2 entfernt, %3 in der Sammlung</translation>
+    </message>
+    <message>
+        <source>the password command printed no password</source>
+        <translation>der Passwortbefehl hat kein Passwort ausgegeben</translation>
+    </message>
+    <message>
+        <source>the password command printed more than %1 KiB</source>
+        <translation>der Passwortbefehl hat mehr als %1 KiB ausgegeben</translation>
     </message>
 </context>
 <context>

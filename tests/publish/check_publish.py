@@ -167,7 +167,8 @@ def case_radicale():
     url = f"http://127.0.0.1:{port}/alice/occasions/"
     auth = ("alice", "s3cret")
     try:
-        configure(Url=url, User="alice", PasswordCommand="/bin/echo s3cret")
+        # As secret-tool prints it: no final newline.
+        configure(Url=url, User="alice", PasswordCommand="printf s3cret")
         rows = [row for row, _ in TRICKY]
         write_list(rows)
         first = publish()
@@ -296,8 +297,10 @@ class Stub(http.server.BaseHTTPRequestHandler):
     test names."""
     mode = ""
     base = "/c/"
+    away = ""  # the other host or port that "principal-away" names
     items = {}
     requests = []
+    matches = []  # the If-Match of each DELETE
     first_at = None  # when the first request came (time.monotonic)
 
     def log_message(self, *args):
@@ -320,9 +323,13 @@ class Stub(http.server.BaseHTTPRequestHandler):
         if Stub.mode == "stall":
             time.sleep(5)
             return self.answer(500)
+        if Stub.mode == "nohome":
+            return self.answer(409 if self.command == "MKCALENDAR" else 404)
+        if Stub.mode in ("drip", "endless"):
+            return self.without_end()
         if Stub.mode == "redirect":
             return self.answer(307, headers=[("Location", f"http://127.0.0.2:{self.server.server_port}/c/")])
-        if Stub.mode.startswith("wellknown") and not self.path.startswith(Stub.base):
+        if Stub.mode.startswith(("wellknown", "principal")) and not self.path.startswith(Stub.base):
             return self.discovery()
         name = self.path[len(Stub.base):]
         if self.command == "REPORT":
@@ -330,7 +337,8 @@ class Stub(http.server.BaseHTTPRequestHandler):
         if self.command == "PROPFIND":
             responses = "".join(
                 f"<d:response><d:href>{Stub.base}{n}</d:href><d:propstat><d:prop>"
-                + ("" if Stub.mode == "noetag" else f"<d:getetag>\"{etag}\"</d:getetag>")
+                + ("" if Stub.mode == "noetag" else
+                   f"<d:getetag>{'W/' if Stub.mode == 'weaklist' else ''}\"{etag}\"</d:getetag>")
                 + "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>"
                 for n, etag in Stub.items.items())
             return self.answer(207, ('<?xml version="1.0"?><d:multistatus xmlns:d="DAV:"><d:response>'
@@ -345,13 +353,46 @@ class Stub(http.server.BaseHTTPRequestHandler):
             headers = [("ETag", f'W/"{Stub.items[name]}"')] if Stub.mode == "weaketag" else []
             return self.answer(201, headers=headers)
         if self.command == "DELETE":
+            Stub.matches.append(self.headers.get("If-Match"))
+            # If-Match compares strongly: a weak ETag never matches.
+            if (self.headers.get("If-Match") or "").startswith("W/"):
+                return self.answer(412)
             Stub.items.pop(name, None)
             return self.answer(204)
+        if self.command == "GET":
+            if name not in Stub.items:
+                return self.answer(404)
+            return self.answer(200, b"BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n", [("ETag", f'W/"{Stub.items[name]}"')])
         return self.answer(405)
+
+    def without_end(self):
+        """An answer that never ends: a byte every 0.2 s ("drip"), or as fast as it goes ("endless"); each
+        stops by itself after 30 s or 200 MB, or when the client goes."""
+        self.send_response(207)
+        self.send_header("Content-Type", "application/xml")
+        self.end_headers()
+        chunk = b"x" if Stub.mode == "drip" else b"<a/>" * 16384
+        sent, until = 0, time.monotonic() + 30
+        try:
+            while time.monotonic() < until and sent < 200 * 1024 * 1024:
+                self.wfile.write(chunk)
+                self.wfile.flush()
+                sent += len(chunk)
+                if Stub.mode == "drip":
+                    time.sleep(0.2)
+        except OSError:
+            pass
+        self.close_connection = True
 
     def discovery(self):
         """A server that is no WebDAV at its root, its well-known address sent on to the user's principal
-        (on another host in "wellknown-away"), and the calendar home /home/ there."""
+        (on another host in "wellknown-away"), and the calendar home /home/ there; in "principal-away" its
+        root names a principal at Stub.away, another host or port."""
+        if Stub.mode == "principal-away" and self.path == "/":
+            return self.answer(207, (
+                '<?xml version="1.0"?><multistatus xmlns="DAV:"><response><href>/</href><propstat><prop>'
+                f"<current-user-principal><href>{Stub.away}p/alice/</href></current-user-principal></prop>"
+                "<status>HTTP/1.1 200 OK</status></propstat></response></multistatus>").encode())
         if self.path == "/.well-known/caldav":
             host = "127.0.0.2" if Stub.mode == "wellknown-away" else "127.0.0.1"
             return self.answer(301, headers=[("Location", f"http://{host}:{self.server.server_port}/p/alice/")])
@@ -364,14 +405,31 @@ class Stub(http.server.BaseHTTPRequestHandler):
                 "</response></multistatus>").encode())
         return self.answer(405)
 
-    do_REPORT = do_PROPFIND = do_PUT = do_DELETE = do_MKCALENDAR = handle_one
+    do_GET = do_REPORT = do_PROPFIND = do_PUT = do_DELETE = do_MKCALENDAR = handle_one
 
 
-def start_stub():
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Stub)
+class Away(http.server.BaseHTTPRequestHandler):
+    """Another host or port a server may name: it only notes what reaches it, and answers as a principal
+    would."""
+    seen = []
+
+    def log_message(self, *args):
+        pass
+
+    def handle_one(self):
+        Away.seen.append((self.server.server_address, self.command, self.headers.get("Authorization")))
+        self.send_response(404)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+
+    do_GET = do_REPORT = do_PROPFIND = do_PUT = do_DELETE = do_MKCALENDAR = handle_one
+
+
+def start_stub(host="127.0.0.1", handler=None):
+    server = http.server.ThreadingHTTPServer((host, 0), handler or Stub)
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server, f"http://127.0.0.1:{server.server_port}/c/"
+    return server, f"http://{host}:{server.server_port}/c/"
 
 
 def case_stub():
@@ -396,6 +454,18 @@ def case_stub():
                 (mode, Stub.requests)
             os.remove(STATE)
 
+        # Weak ETags in the listing: never sent in If-Match (it compares strongly, so the delete could never
+        # succeed); the item is read again and deleted as read.
+        Stub.mode, Stub.items, Stub.requests, Stub.matches = "weaklist", {}, [], []
+        publish()
+        write_list(rows[1:])
+        Stub.requests = []
+        run = publish()
+        assert "0 added, 1 removed, 3 in the collection" in run.stdout, (run.stdout, run.stderr, Stub.requests)
+        assert Stub.matches == [None] and "GET" in Stub.requests, (Stub.matches, Stub.requests)
+        write_list(rows)
+        os.remove(STATE)
+
         # Every write refused with 412: the inventory once more, then a report, never a loop.
         Stub.mode, Stub.items, Stub.requests = "conflict", {}, []
         run = publish(expect=1)
@@ -416,15 +486,35 @@ def case_stub():
         os.remove(STATE)
         Stub.mode, Stub.items, Stub.requests = "wellknown-away", {}, []
         run = publish(expect=1)
-        assert "another host, 127.0.0.2: refused" in run.stderr, run.stderr
+        assert f"another host, 127.0.0.2:{server.server_port}: refused" in run.stderr, run.stderr
         assert state_bytes() is None and not Stub.items, Stub.requests
+
+        # A principal named on another host, or on another port of this one: refused before the user name,
+        # the password or anything else goes there, the address named so that the person may give it.
+        for host, message in [("127.0.0.2", "another host, 127.0.0.2:{port}: refused"),
+                              ("127.0.0.1", "http://127.0.0.1:{port}/p/alice/, another port or scheme")]:
+            away, away_url = start_stub(host, Away)
+            try:
+                Stub.mode, Stub.items, Stub.requests, Stub.away = "principal-away", {}, [], away_url[:-2]
+                Away.seen = []
+                configure(Url=url[:-len("c/")], User="alice", PasswordCommand="/bin/echo s3cret")
+                run = publish(expect=1)
+                assert message.format(port=away.server_port) in run.stderr, run.stderr
+                assert "s3cret" not in run.stderr and Away.seen == [], (Away.seen, run.stderr)
+                assert Stub.requests == ["PROPFIND"] and state_bytes() is None, Stub.requests
+            finally:
+                away.shutdown()
         Stub.base = "/c/"
 
         # Failures: each a clear message, nothing recorded.
         for mode, settings, message in [
             ("500", {}, "the server failed (500)"),
-            ("stall", {"TimeoutSeconds": "0.5"}, "did not answer within 0.5 s"),
-            ("redirect", {}, "another host, 127.0.0.2: refused"),
+            ("stall", {"TimeoutSeconds": "1"}, "did not answer within 1 s"),
+            ("redirect", {}, "another host, 127.0.0.2:"),
+            # With a timeout of 1 s, each request ends within 4 s however the server sends.
+            ("drip", {"TimeoutSeconds": "1"}, "the server did not finish answering within 4 s"),
+            ("endless", {}, "the server's answer is larger than 64 MB: refused"),
+            ("nohome", {}, "the folder above " + url + " does not exist on the server (409); give the server's address"),
             ("", {"Url": "http://192.0.2.1/c/"}, "plain http is allowed only to this machine"),
         ]:
             Stub.mode, Stub.items, Stub.requests = mode, {}, []
@@ -432,7 +522,7 @@ def case_stub():
             run = publish(expect=1)
             assert message in run.stderr, (mode, run.stderr)
             assert state_bytes() is None, mode
-            assert len(Stub.requests) <= 1, (mode, Stub.requests)
+            assert len(Stub.requests) <= (4 if mode == "nohome" else 1), (mode, Stub.requests)
     finally:
         server.shutdown()
     print("stub: ok")

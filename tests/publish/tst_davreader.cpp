@@ -52,6 +52,9 @@ private slots:
             << QByteArray() << true;
         QTest::newRow("cut short") << "cut-short" << QStringList { kOwn + " \"a1\"" } << QByteArray() << false;
         QTest::newRow("an HTML page") << "not-xml" << QStringList() << QByteArray() << false;
+        // A CR LF in an ETag would inject a header into the request that sends it back.
+        QTest::newRow("an ETag with control characters")
+            << "etag-control" << QStringList { kOwn + " \"a1\"" } << QByteArray() << false;
     }
     void listingNamesTheCollectionsItems()
     {

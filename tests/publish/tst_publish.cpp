@@ -283,11 +283,73 @@ private slots:
         }
 
         secrets.passwords.clear();
+        writeSettings("[Publish]\nUrl=" + kUrl.toUtf8() + "\nUser=alice\n");
         QVERIFY(!PublishRun::fromSettings(secrets, &why));
         QCOMPARE(why,
             QStringLiteral("there is no password for alice: remember it in Brightdate's File > Publish to Calendar "
                            "Server, or set Publish/PasswordCommand in %1")
                 .arg(PublishSettings::filePath()));
+    }
+
+    // Whatever is written, the timeout is a wait that ends and is not zero: 1 s to an hour, 30 s when it
+    // is no number.
+    void timeoutIsClamped_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("chosen") << QByteArray("2.5") << 2.5;
+        QTest::newRow("inf") << QByteArray("inf") << 3600.0;
+        QTest::newRow("1e300") << QByteArray("1e300") << 3600.0;
+        QTest::newRow("3000000") << QByteArray("3000000") << 3600.0;
+        QTest::newRow("0.0001") << QByteArray("0.0001") << 1.0;
+        QTest::newRow("nan") << QByteArray("nan") << 30.0;
+        QTest::newRow("no number") << QByteArray("soon") << 30.0;
+    }
+    void timeoutIsClamped()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(double, seconds);
+        writeSettings("[Publish]\nTimeoutSeconds=" + written + "\n");
+        QCOMPARE(PublishSettings::publishTimeout(), seconds);
+        QCOMPARE(PublishRun::fromFields(kUrl, {}, {}).timeout, std::chrono::milliseconds(qint64(seconds * 1000)));
+    }
+
+    // The password is the command's whole first line, as keyring tools print it: with or without a final
+    // newline, a final CR LF or LF removed and nothing else. None at all is refused before a request.
+    void passwordIsTheCommandsFirstLine_data()
+    {
+        QTest::addColumn<QByteArray>("command"); // as written in the settings file
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("why");
+        // The settings file reads "\\" as one backslash, which printf reads as an escape.
+        QTest::newRow("no final newline, as secret-tool prints") << QByteArray("printf s3cret") << "s3cret"
+                                                                 << "";
+        QTest::newRow("CR LF") << QByteArray("printf s3cret\\\\r\\\\n") << "s3cret"
+                               << "";
+        QTest::newRow("two lines, spaces kept")
+            << QByteArray("printf \\\\040s3\\\\040cret\\\\040\\\\nsecond\\\\n") << " s3 cret "
+            << "";
+        QTest::newRow("nothing printed") << QByteArray("true") << ""
+                                         << "the password command printed no password";
+        QTest::newRow("an empty line") << QByteArray("printf \\\\n") << ""
+                                       << "the password command printed no password";
+        // Read with a bound: a command that prints without end is stopped at once, not at the timeout.
+        QTest::newRow("endless") << QByteArray("cat /dev/zero") << ""
+                                 << "the password command printed more than 64 KiB";
+    }
+    void passwordIsTheCommandsFirstLine()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(QString, password);
+        QFETCH(QString, why);
+        writeSettings("[Publish]\nUrl=" + kUrl.toUtf8() + "\nUser=alice\nPasswordCommand=" + command + "\n");
+        FakeSecretStore secrets;
+        QString said;
+        const std::optional<PublishRun::Target> target = PublishRun::fromSettings(secrets, &said);
+        QCOMPARE(said, why);
+        QCOMPARE(bool(target), why.isEmpty());
+        if (target)
+            QCOMPARE(target->password, password);
     }
 };
 
