@@ -133,11 +133,6 @@ QByteArray opaqueTag(const QByteArray& etag)
     return etag.startsWith("W/") ? etag.mid(2) : etag;
 }
 
-bool holdsControl(const QByteArray& value)
-{
-    return std::any_of(value.cbegin(), value.cend(), [](char c) { return uchar(c) < 0x20 || c == 0x7f; });
-}
-
 QString cancelledText()
 {
     return QCoreApplication::translate("CalendarServer", "the publish was cancelled");
@@ -217,7 +212,7 @@ DavCalendarServer::Response DavCalendarServer::send(const QByteArray& verb,
     }
     // A record written before ETags were checked may still hold one that would break its header.
     for (const auto& header : headers) {
-        if (holdsControl(header.second)) {
+        if (DavReader::holdsControl(header.second)) {
             response.failure = QCoreApplication::translate("CalendarServer", "an ETag holds control characters");
             return response;
         }

@@ -12,6 +12,11 @@ int statusCode(const QString& statusLine)
     return statusLine.section(QLatin1Char(' '), 1, 1).toInt();
 }
 
+bool holdsControl(const QByteArray& value)
+{
+    return std::any_of(value.cbegin(), value.cend(), [](char c) { return uchar(c) < 0x20 || c == 0x7f; });
+}
+
 Resource readResource(const QByteArray& body)
 {
     Resource found;
@@ -76,8 +81,8 @@ Listing readListing(const QByteArray& body, const QUrl& collection)
             } else if (name == QLatin1String("getetag")) {
                 etag = xml.readElementText().trimmed().toUtf8();
                 path.removeLast();
-                // An ETag goes into a request's header later: a CR LF there would add headers of its own.
-                if (std::any_of(etag.cbegin(), etag.cend(), [](char c) { return uchar(c) < 0x20 || c == 0x7f; }))
+                // An ETag goes into a request's header later.
+                if (holdsControl(etag))
                     xml.raiseError(QCoreApplication::translate("CalendarServer", "an ETag holds control characters"));
             } else if (name == QLatin1String("status") && path.size() == 3) {
                 itemStatus = statusCode(xml.readElementText().trimmed());

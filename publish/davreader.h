@@ -19,6 +19,10 @@ inline const QString kCalDav = QStringLiteral("urn:ietf:params:xml:ns:caldav");
 // "HTTP/1.1 404 Not Found" -> 404; 0 when the line holds no number there.
 int statusCode(const QString& statusLine);
 
+//! true when a value read from the network holds a control character: in a request's header, a CR LF would
+//! add headers of its own
+bool holdsControl(const QByteArray& value);
+
 // What a Depth 0 PROPFIND answer says of the one resource asked about.
 struct Resource
 {
