@@ -65,6 +65,7 @@ protected:
     virtual QString showInput(const QString& prompt, const QString& title) = 0;
     // Waits as message() does: right where nothing else runs meanwhile (Nudgeling's pass, whose messages are
     // its whole work). Windows with a clock to keep use an implementation that does not wait.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink, which the windows that do not wait keep
     virtual void showMessageLater(const MessageRequest& request, std::function<void(MessageAnswer)> answered)
     {
         const MessageAnswer answer = showMessage(request);

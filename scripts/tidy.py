@@ -89,7 +89,7 @@ class Analysis:
         if marker and marker.exists():
             return entry["file"], "", True
         result = subprocess.run(
-            [self.tidy, "-quiet", "-p", str(self.build), f"-header-filter={self.header_filter}", entry["file"]],
+            [self.tidy, "-quiet", "-p", str(self.build), entry["file"]],
             capture_output=True,
             text=True,
             check=False,
@@ -112,9 +112,11 @@ def main():
     root = Path.cwd().resolve()
     build = Path(args[0]).resolve()
     folders = args[1:]
-    # Our folders, one level deep (two under tests/) and .h only, so that moc output in the build tree
-    # (build/.../tests/x/tst_x_autogen/include/tst_x.moc) stays out.
+    # .clang-tidy's header filter must name the same folders, so that a run by hand sees the same headers.
     header_filter = "/(" + "|".join(folders) + r")/([a-z]+/)?[a-z0-9_]+\.h$"
+    configured = re.search(r"^HeaderFilterRegex: '(.*)'$", (root / ".clang-tidy").read_text(), re.M)
+    if not configured or configured.group(1) != header_filter:
+        sys.exit(f"tidy.py: .clang-tidy's HeaderFilterRegex should be '{header_filter}'")
     ours = re.compile("^" + re.escape(str(root)) + "/(" + "|".join(folders) + r")/.*\.cpp$")
 
     entries = [e for e in json.loads((build / "compile_commands.json").read_text()) if ours.match(e["file"])]
